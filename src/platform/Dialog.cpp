@@ -1,0 +1,25 @@
+// Message boxes through SDL, falling back to standard error.
+#include "platform/Dialog.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace platform {
+
+void Dialog::MsgBox(const std::string& text, int style, const std::string& title) const {
+    if (!m_headless) {
+        Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
+        if ((style & 0x70) == BoxStyle::kCritical) flags = SDL_MESSAGEBOX_ERROR;
+        if ((style & 0x70) == BoxStyle::kExclamation) flags = SDL_MESSAGEBOX_WARNING;
+        if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0) return;
+    }
+    // A lone CR breaks the line in a message box; on a terminal it would overwrite the line.
+    std::string printable = text;
+    for (size_t i = 0; i < printable.size(); ++i) {
+        if (printable[i] == '\r' && (i + 1 == printable.size() || printable[i + 1] != '\n')) printable[i] = '\n';
+    }
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), printable.c_str());
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// The file system as the game sees it: paths written the game's way (relative, with backslashes)
+// are matched to what is on disk without regard to letter case.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+/// The folder of the running executable.
+std::filesystem::path ProgramFolder();
+
+/// The system's temporary folder.
+std::filesystem::path TempFolder();
+
+/// Turns a game path into a real one: backslashes become slashes and every component is matched
+/// to an existing entry without regard to case. A component that matches nothing keeps the name it
+/// was given (a file about to be created), and so do the components below it.
+std::filesystem::path Resolve(std::string_view gamePath);
+
+/// Joins a real folder and a game path that starts with a backslash ("\log\engine.htm") and
+/// resolves the result.
+std::filesystem::path Resolve(const std::filesystem::path& folder, std::string_view gamePath);
+
+/// Whether a name matches a pattern with '*' and '?' (case-insensitive, as a directory search).
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+/// The names of the regular files in a folder that match a pattern, sorted; none when the folder
+/// does not exist.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string_view pattern);
+
+/// Whether two names are equal without regard to ASCII letter case.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+}  // namespace files

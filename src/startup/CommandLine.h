@@ -1,0 +1,30 @@
+// The game's command line: without options the game starts as always; the options serve headless
+// runs, repeatable runs and starting a match at once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool Headless = false;
+    bool Windowed = false;
+    bool FixedStep = false;
+    bool Help = false;
+    std::optional<uint64_t> Seed;
+    std::optional<int64_t> Frames;
+    std::optional<std::string> Map;
+    std::optional<int> Bots;
+    std::optional<std::string> Level;
+    std::optional<std::string> Mode;
+    std::optional<int> FragLimit;
+    std::optional<std::string> DumpState;
+};
+
+/// Parses the arguments after the program name; throws std::invalid_argument with a message
+/// for an unknown option, a missing value or a value out of range.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+/// The text --help prints.
+std::string CommandLineHelp();

@@ -1,0 +1,87 @@
+// The program-wide state that start-up creates and every part of the game shares for the whole run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Random.h"
+#include "platform/Clock.h"
+#include "platform/Dialog.h"
+#include "platform/ScriptControl.h"
+#include "scripting/clsMod.h"
+#include "startup/CommandLine.h"
+#include "startup/clsLogWrite.h"
+
+class clsLanguage;
+
+/// The player's colour, each component 0..1.
+struct PlayerColour {
+    float R = 1.0f;
+    float G = 1.0f;
+    float B = 1.0f;
+};
+
+/// Everything the game keeps for the whole run. Members keep the game's names.
+struct Program {
+    Program(std::filesystem::path appPath, CommandLine options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// The real path of a game path under the program folder ("\skripta\config.cfg").
+    std::filesystem::path Resolve(std::string_view gamePath) const;
+
+    // Where the program lives and what it was started with.
+    std::filesystem::path AppPath;
+    CommandLine Options;
+    std::string TempDir;
+
+    // Start-up values.
+    std::string Lang = "cze";
+    int16_t SyncInterval = 500;
+    int16_t SoundVolume = 2000;
+    int16_t MusicVolume = 2000;
+
+    // Settings read from config.cfg.
+    bool NoSound = true;
+    bool NoMusic = true;
+    int32_t ScreenW = 0;
+    int32_t ScreenH = 0;
+    int32_t ScreenBpp = 0;
+    int32_t ScreenRefresh = 0;
+    int32_t RenderMode = 0;
+    float MouseSens = 0.0f;
+    uint8_t KeyLeft = 0;
+    uint8_t KeyRight = 0;
+    uint8_t KeyJump = 0;
+    uint8_t KeyFire = 0;
+    uint8_t KeyFragTable = 0;
+    uint8_t KeyPause = 0;
+    uint8_t KeyScreenshot = 0;
+
+    // The player profile.
+    std::string PlayerName;
+    int16_t ProfileNumber = 0;  // kept and written back unchanged
+    std::string PlayerSkin;
+    PlayerColour PlayerColor;
+    bool FreeMode = false;
+
+    // Program-wide services.
+    clsLogWrite LogWriter;
+    std::unique_ptr<clsLanguage> LangTable;
+    std::unique_ptr<ScriptControl> ScriptHost;
+    platform::Dialog Dialog;
+    std::unique_ptr<platform::IClock> Clock;
+    Random Rng;
+
+    // Bot chat lines: on dying, and on scoring a frag.
+    std::vector<std::string> BotTalkDeath;
+    std::vector<std::string> BotTalkFrag;
+
+    // The game-mode modifiers.
+    clsMod Mod;
+};

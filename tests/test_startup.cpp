@@ -1,0 +1,132 @@
+// Start-up, run as the real program from a copy of the assembled program folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include "frontend/clsLanguage.h"
+#include "startup/Program.h"
+#include "startup/clsLogWrite.h"
+#include "startup/mdlMain.h"
+#include "TestFolder.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string output;  // standard output and error together
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.CopyFrom(KORVEL_GAME_DIR);
+        std::filesystem::remove_all(folder.Path() / "log");
+    }
+
+    RunResult Run(const std::string& arguments) {
+        const auto out = folder.Path() / "run.out";
+        const std::string command = "'" + (folder.Path() / "korvel").string() + "' " + arguments + " >'" +
+                                    out.string() + "' 2>&1 </dev/null";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("run.out")};
+    }
+
+    std::string Setting(const std::string& from, const std::string& to) {
+        std::string config = folder.Read("config.cfg");
+        const auto at = config.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        config.replace(at, from.size(), to);
+        folder.Write("config.cfg", config);
+        return config;
+    }
+
+    // The entries of a page, each as written.
+    static std::string PageOf(const std::vector<std::string>& entries, const std::string& file) {
+        TestFolder scratch;
+        clsLogWrite log(scratch.Path());
+        log.WriteLog("", file);
+        for (const auto& entry : entries) log.WriteLog(entry, file);
+        return scratch.Read("log/" + file);
+    }
+
+    TestFolder folder;
+};
+
+const std::vector<std::string> kStartEntries = {"Inicializace enginu..",
+                                                "Vytvářím instanci objektu <b>script..</b>"};
+
+TEST_F(StartupTest, CleanStartCreatesTheEngineLogOnly) {
+    const RunResult run = Run("--headless --frames 0");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(folder.Read("log/engine.htm"), PageOf(kStartEntries, "engine.htm"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "log"), {}), 1);
+}
+
+TEST_F(StartupTest, OldLogsAreClearedButScriptLogsKept) {
+    for (const char* log : {"engine.htm", "net.htm", "map.htm", "error.htm", "debug.htm", "script.htm", "test.htm"}) {
+        folder.Write(std::string("log/") + log, "old");
+    }
+    ASSERT_EQ(Run("--headless --frames 0").exitCode, 0);
+    EXPECT_EQ(folder.Read("log/engine.htm"), PageOf(kStartEntries, "engine.htm"));
+    for (const char* gone : {"net.htm", "map.htm", "error.htm", "debug.htm"}) EXPECT_FALSE(folder.Exists(std::string("log/") + gone));
+    EXPECT_EQ(folder.Read("log/script.htm"), "old");
+    EXPECT_EQ(folder.Read("log/test.htm"), "old");
+}
+
+TEST_F(StartupTest, UnreadableSettingsEndWithText6) {
+    Setting("render=", "broken=");
+    const RunResult run = Run("--headless --frames 0");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("Chyba: Nastavení hry (config.cfg) nelze přečíst"), std::string::npos) << run.output;
+    EXPECT_EQ(folder.Read("log/engine.htm"), PageOf(kStartEntries, "engine.htm")) << "nothing more logged";
+}
+
+TEST_F(StartupTest, MissingProfileEndsWithText7InCzech) {
+    Setting("lang=Cze", "lang=Eng");
+    std::filesystem::remove(folder.Path() / "skripta" / "config.cfg");
+    const RunResult run = Run("--headless --frames 0");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("Profil hráče"), std::string::npos) << "the English table is not loaded yet: " << run.output;
+    EXPECT_EQ(folder.Read("log/engine.htm"), PageOf(kStartEntries, "engine.htm"));
+}
+
+TEST_F(StartupTest, MissingBotTalkIsAnErrorInTheEngineLog) {
+    Setting("lang=Cze", "lang=Eng");
+    std::filesystem::remove(folder.Path() / "skripta" / "bottalk_g.eng");
+    const RunResult run = Run("--headless --frames 0");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("Nastala chyba.\nProhlédněte si engine.htm"), std::string::npos) << run.output;
+    std::vector<std::string> entries = kStartEntries;
+    entries.push_back("<span style='color:red'><b>Chyba</b></span>: <i>File not found</i> ,#<b>53</b>");
+    EXPECT_EQ(folder.Read("log/engine.htm"), PageOf(entries, "engine.htm"));
+}
+
+TEST_F(StartupTest, CommandLine) {
+    EXPECT_EQ(Run("--help").exitCode, 0);
+    EXPECT_NE(Run("--help").output.find("--dump-state"), std::string::npos);
+    for (const char* bad : {"--bogus", "--frames", "--frames -1", "--bots 16 --map dm1", "--bots 2"}) {
+        const RunResult run = Run(bad);
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_NE(run.output.find("korvel: "), std::string::npos) << bad;
+    }
+}
+
+TEST_F(StartupTest, EnglishTablesAndBotLinesAfterTheSettings) {
+    Setting("lang=Cze", "lang=eNg");
+    folder.Write("skripta/bottalk_d.eng", "");
+    CommandLine options;
+    options.Headless = true;
+    Program program(folder.Path(), options);
+    ASSERT_EQ(Main(program), StartupResult::HandedOver);
+    EXPECT_EQ(program.Lang, "eNg");
+    EXPECT_EQ(program.LangTable->GetText(3), "PAUSED");
+    EXPECT_EQ(program.LangTable->TOS(), 16);
+    EXPECT_TRUE(program.BotTalkDeath.empty()) << "an empty file leaves the lines unallocated";
+    EXPECT_EQ(program.BotTalkFrag.front(), "Got you!");
+    EXPECT_EQ(program.Mod.ReplaceWeaponSpecial, "shotgun");
+    EXPECT_EQ(program.Mod.ReplaceWeaponTexture, "shotgun");
+    EXPECT_EQ(program.TempDir.back(), '/');
+}
+
+}  // namespace
