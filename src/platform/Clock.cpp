@@ -12,8 +12,6 @@ double SteadyMilliseconds() {
 }
 }  // namespace
 
-RealClock::RealClock() : m_start(SteadyMilliseconds()) {}
-
-double RealClock::Milliseconds() const { return SteadyMilliseconds() - m_start; }
+double RealClock::Milliseconds() const { return SteadyMilliseconds(); }
 
 }  // namespace platform

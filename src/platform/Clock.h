@@ -11,20 +11,19 @@ public:
     virtual double Milliseconds() const = 0;
 };
 
-/// Monotonic real time since the clock was made.
+/// Monotonic real time: milliseconds since the system started, like the tick count the game's
+/// timers were written for (they treat a due time of 0 as long past).
 class RealClock final : public IClock {
 public:
-    RealClock();
     double Milliseconds() const override;
-
-private:
-    double m_start;
 };
 
-/// Time that moves only when told to.
+/// Time that moves only when told to. It starts well after 0, as a machine's uptime would.
 class VirtualClock final : public IClock {
 public:
-    explicit VirtualClock(double start = 0.0) : m_now(start) {}
+    static constexpr double kStart = 100000.0;
+
+    explicit VirtualClock(double start = kStart) : m_now(start) {}
     double Milliseconds() const override { return m_now; }
     void Advance(double milliseconds) { m_now += milliseconds; }
     void Set(double milliseconds) { m_now = milliseconds; }
