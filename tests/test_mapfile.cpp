@@ -3,6 +3,7 @@
 
 #include "core/GameError.h"
 #include "core/RecordReader.h"
+#include "world/MapFormat.h"
 #include "world/clsCoding.h"
 #include "TestFolder.h"
 
@@ -57,6 +58,50 @@ TEST(Coding, EdgeCases) {
     folder.Write("cjk.txt", "中");
     EXPECT_THROW(clsCoding::Code(folder.Path() / "cjk.txt", folder.Path() / "x.vks"), GameError);
     EXPECT_THROW(clsCoding::Decode(folder.Path() / "none.vks", folder.Path() / "y.txt"), GameError);
+}
+
+TEST(MapFormat, RecordsRoundTrip) {
+    MapObjectRecord o;
+    o.Folder = 3;
+    o.Texture = "plosina";
+    o.X = 64;
+    o.Y = 96;
+    o.Special = "health";
+    o.PickUpAble = true;
+    o.RotateSpeed = 0.05f;
+    o.Blend = 0.5f;
+    o.Passable = false;
+    o.FramesX = 4;
+    o.IdName = "ID_HEALTH";
+    const MapHeader header{0, 0, "nebe.bmp", "hudba.xm"};
+    RecordReader reader(WriteMapHeader(header) + WriteMapObject(o));
+    const MapHeader h = ReadMapHeader(reader);
+    EXPECT_EQ(h.Background, "nebe.bmp");
+    EXPECT_EQ(h.Music, "hudba.xm");
+    const MapObjectRecord r = ReadMapObject(reader);
+    EXPECT_EQ(r.Texture, "plosina");
+    EXPECT_EQ(r.X, 64);
+    EXPECT_FLOAT_EQ(r.RotateSpeed, 0.05f);
+    EXPECT_FLOAT_EQ(r.Blend, 0.5f);
+    EXPECT_FALSE(r.Passable);
+    EXPECT_EQ(r.FramesX, 4);
+    EXPECT_EQ(r.IdName, "ID_HEALTH");
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_TRUE(IsSwapPoint("SwapPoint"));
+}
+
+TEST(MapFormat, MalformedObjectRecords) {
+    const std::string good = "1,3,\"a.bmp\",0,0,False,\"\",False,False,0,False,1000,False,True,True,1,1,\"ID_OBJECT\"";
+    EXPECT_NO_THROW({
+        RecordReader r(good);
+        ReadMapObject(r);
+    });
+    for (const std::string bad : {std::string("1,3,\"bmp\"") + good.substr(good.find(",0,0")),  // name under 4
+                                  "1,3,\"a.bmp\",zero" + good.substr(good.find(",0,False")),   // text for X
+                                  good.substr(0, good.size() - 20)}) {                         // cut short
+        RecordReader r(bad);
+        EXPECT_THROW(ReadMapObject(r), GameError) << bad;
+    }
 }
 
 }  // namespace

@@ -118,6 +118,18 @@ public:
         return *this;
     }
 
+    /// A read-only property.
+    template <typename T, typename G>
+    ScriptClass& Property(std::string name, G (T::*get)() const, std::nullptr_t) {
+        return Property<T, G, G>(std::move(name), get, static_cast<void (T::*)(G)>(nullptr));
+    }
+    /// A write-only property.
+    template <typename T, typename S>
+    ScriptClass& Property(std::string name, std::nullptr_t, void (T::*let)(S)) {
+        return Property<T, std::decay_t<S>, S>(std::move(name), static_cast<std::decay_t<S> (T::*)() const>(nullptr),
+                                               let);
+    }
+
 private:
     template <typename T, typename R, typename... A, typename F>
     ScriptClass& AddMethod(std::string name, F invoke) {

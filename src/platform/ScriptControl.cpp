@@ -28,10 +28,13 @@ constexpr int kTypeErrorNumber = 438;
 constexpr int kRangeErrorNumber = 5029;
 constexpr int kOtherErrorNumber = 5022;
 constexpr int kOutOfMemoryNumber = 7;
+constexpr const char* kOutOfMemoryDescription = "Out of memory";
+// What the engine throws (as a plain Error) when an allocation stays refused after collecting.
+constexpr const char* kEngineAllocFailedMessage = "alloc failed";
 
 constexpr const char* kLanguageName = "jscript";
 
-// A runaway script meets a RangeError at this size instead of taking the machine's memory.
+// A runaway script fails with "Out of memory" at this size instead of taking the machine's memory.
 constexpr std::size_t kHeapLimitBytes = std::size_t{256} << 20;
 // Every block carries its size in front, padded so that the part handed out stays aligned.
 constexpr std::size_t kBlockHeaderBytes = alignof(std::max_align_t);
@@ -133,6 +136,8 @@ duk_int_t CallerLine(duk_context* ctx) {
 }
 
 // Safe call: [error] -> [number message line], for any thrown value.
+constexpr duk_idx_t kFailureArgs = 1;
+constexpr duk_int_t kFailureResults = 3;
 duk_ret_t DescribeFailure(duk_context* ctx, void*) {
     int number = kOtherErrorNumber;
     duk_int_t line = 0;
@@ -155,7 +160,7 @@ duk_ret_t DescribeFailure(duk_context* ctx, void*) {
     }
     duk_safe_to_string(ctx, -1);
     duk_push_int(ctx, line);
-    return 3;
+    return kFailureResults;
 }
 
 struct CompileJob {
@@ -254,7 +259,7 @@ struct ScriptControl::Impl {
     void CreateHeap() {
         heapBytes = 0;
         context = duk_create_heap(Alloc, Realloc, Free, this, Fatal);
-        if (!context) throw GameError(kOutOfMemoryNumber, "Out of memory");
+        if (!context) throw GameError(kOutOfMemoryNumber, kOutOfMemoryDescription);
     }
 
     void DestroyHeap() {
@@ -269,13 +274,18 @@ struct ScriptControl::Impl {
 
     // Takes the thrown value off the stack, records it as the last failure and raises it.
     [[noreturn]] void RaiseFailure() {
-        ScriptErrorInfo info{kOutOfMemoryNumber, "Out of memory", 0};
-        if (duk_safe_call(context, DescribeFailure, nullptr, 1, 3) == DUK_EXEC_SUCCESS) {
+        ScriptErrorInfo info{kOutOfMemoryNumber, kOutOfMemoryDescription, 0};
+        if (duk_safe_call(context, DescribeFailure, nullptr, kFailureArgs, kFailureResults) == DUK_EXEC_SUCCESS) {
             info.Number = duk_get_int(context, -3);
             duk_size_t length = 0;
             const char* text = duk_get_lstring(context, -2, &length);
             info.Line = duk_get_int(context, -1);
             info.Description = WithoutLineSuffix(std::string(text ? text : "", length), info.Line);
+        }
+        if (heapCapReached && info.Number == kOtherErrorNumber &&
+            info.Description == kEngineAllocFailedMessage) {
+            info.Number = kOutOfMemoryNumber;
+            info.Description = kOutOfMemoryDescription;
         }
         duk_pop_3(context);
         Raise(std::move(info));
@@ -304,8 +314,11 @@ struct ScriptControl::Impl {
             std::free(block);
             return nullptr;
         }
-        // A null answer makes the engine collect garbage, retry, and then raise a RangeError.
-        if (size > kHeapLimitBytes || impl.heapBytes - oldSize + size > kHeapLimitBytes) return nullptr;
+        // A null answer makes the engine collect garbage, retry, and then throw "alloc failed".
+        if (size > kHeapLimitBytes || impl.heapBytes - oldSize + size > kHeapLimitBytes) {
+            impl.heapCapReached = true;
+            return nullptr;
+        }
         auto* grown = static_cast<std::byte*>(std::realloc(block, size + kBlockHeaderBytes));
         if (!grown) return nullptr;
         impl.heapBytes = impl.heapBytes - oldSize + size;
@@ -416,7 +429,8 @@ struct ScriptControl::Impl {
     bool InvokeMember(duk_context* ctx, duk_uint_t bindingIndex, duk_uint_t memberIndex, Access access,
                       duk_idx_t argc) noexcept {
         try {
-            ScriptObject* target = bindingIndex < bindings.size() ? bindings[bindingIndex].link->target : nullptr;
+            ScriptObject* target =
+                bindingIndex < bindings.size() ? bindings[bindingIndex].link->target : nullptr;
             if (!target) throw GameError(ErrorNumber::kObjectRequired, "Object required");
             const ScriptMember& member = bindings[bindingIndex].cls->Members().at(memberIndex);
             std::vector<ScriptValue> args;
@@ -457,6 +471,8 @@ struct ScriptControl::Impl {
     ScriptErrorInfo error;
     std::vector<Binding> bindings;
     std::size_t heapBytes = 0;
+    // Set when the cap refused an allocation since the last AddCode or Run started.
+    bool heapCapReached = false;
     int runningDepth = 0;
     // Set when the control is destroyed from inside one of its own calls.
     bool orphaned = false;
@@ -505,6 +521,7 @@ void ScriptControl::AddCode(std::string_view source) {
     // Only `impl` from here on: a member the code calls may destroy this control.
     Impl& impl = *m_impl;
     impl.error = ScriptErrorInfo{};
+    impl.heapCapReached = false;
     Impl::Running running(impl);
     CompileJob job{source.data(), source.size()};
     if (duk_safe_call(impl.context, CompileAndRun, &job, 0, 1) != DUK_EXEC_SUCCESS) impl.RaiseFailure();
@@ -515,6 +532,7 @@ ScriptValue ScriptControl::Run(const std::string& procedure, std::span<const Scr
     // Only `impl` from here on: the procedure may destroy this control.
     Impl& impl = *m_impl;
     impl.error = ScriptErrorInfo{};
+    impl.heapCapReached = false;
     Impl::Running running(impl);
     RunJob job{procedure.c_str(), args.data(), args.size(), false};
     if (duk_safe_call(impl.context, CallProcedure, &job, 0, 1) != DUK_EXEC_SUCCESS) impl.RaiseFailure();

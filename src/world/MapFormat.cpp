@@ -1,0 +1,102 @@
+// Reading and writing the map and texture records.
+#include "world/MapFormat.h"
+
+#include <cmath>
+
+#include "core/Convert.h"
+#include "core/GameError.h"
+#include "core/RecordReader.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr float kStoredFraction = 1000.0f;
+constexpr size_t kExtensionLength = 4;
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Number(double value) { return FormatNumber(value); }
+std::string Flag(bool value) { return FormatBool(value); }
+
+}  // namespace
+
+MapHeader ReadMapHeader(RecordReader& reader) {
+    MapHeader header;
+    header.LastObject = reader.Int16();
+    header.Unused = reader.Int16();
+    header.Background = reader.Field();
+    header.Music = reader.Field();
+    return header;
+}
+
+MapObjectRecord ReadMapObject(RecordReader& reader) {
+    MapObjectRecord o;
+    o.Number = reader.Int16();
+    o.Folder = reader.Int16();
+    const std::string file = reader.Field();
+    if (file.size() < kExtensionLength) {
+        throw GameError(ErrorNumber::kInvalidProcedureCall, "Invalid procedure call or argument");
+    }
+    o.Texture = file.substr(0, file.size() - kExtensionLength);
+    o.X = reader.Single();
+    o.Y = reader.Single();
+    o.Front = reader.Boolean();
+    o.Special = reader.Field();
+    o.PickUpAble = reader.Boolean();
+    o.Rotating = reader.Boolean();
+    o.RotateSpeed = reader.Single() / kStoredFraction;
+    o.Unused = reader.Boolean();
+    o.Blend = reader.Single() / kStoredFraction;
+    o.AlfaBlend = reader.Boolean();
+    o.Passable = reader.Boolean();
+    o.D3D = reader.Boolean();
+    o.FramesX = reader.Int16();
+    o.FramesY = reader.Int16();
+    o.IdName = reader.Field();
+    return o;
+}
+
+TextureInfo ReadTextureInfo(RecordReader& reader) {
+    TextureInfo info;
+    info.SolidTop = reader.Int16();
+    info.SolidWidth = reader.Int16();
+    info.SolidHeight = reader.Int16();
+    info.Width = reader.Int16();
+    info.Height = reader.Int16();
+    return info;
+}
+
+std::string WriteMapHeader(const MapHeader& header) {
+    return Number(header.LastObject) + "," + Number(header.Unused) + "\r\n" + Quoted(header.Background) + "," +
+           Quoted(header.Music) + "\r\n";
+}
+
+std::string WriteMapObject(const MapObjectRecord& o) {
+    const std::string fields[] = {Number(o.Number),
+                                  Number(o.Folder),
+                                  Quoted(o.Texture + ".bmp"),
+                                  Number(std::nearbyint(o.X)),
+                                  Number(std::nearbyint(o.Y)),
+                                  Flag(o.Front),
+                                  Quoted(o.Special),
+                                  Flag(o.PickUpAble),
+                                  Flag(o.Rotating),
+                                  Number(std::nearbyint(o.RotateSpeed * kStoredFraction)),
+                                  Flag(o.Unused),
+                                  Number(std::nearbyint(o.Blend * kStoredFraction)),
+                                  Flag(o.AlfaBlend),
+                                  Flag(o.Passable),
+                                  Flag(o.D3D),
+                                  Number(o.FramesX),
+                                  Number(o.FramesY),
+                                  Quoted(o.IdName)};
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "" : ",") + field;
+    return line + "\r\n";
+}
+
+std::string WriteTextureInfo(const TextureInfo& info) {
+    return Number(info.SolidTop) + "," + Number(info.SolidWidth) + "," + Number(info.SolidHeight) + "\r\n" +
+           Number(info.Width) + "," + Number(info.Height) + "\r\n";
+}
+
+bool IsSwapPoint(const std::string& special) { return files::EqualsIgnoreCase(special, "SWAPPOINT"); }
