@@ -96,7 +96,7 @@ TEST(MapFormat, MalformedObjectRecords) {
         RecordReader r(good);
         ReadMapObject(r);
     });
-    for (const std::string bad : {std::string("1,3,\"bmp\"") + good.substr(good.find(",0,0")),  // name under 4
+    for (const std::string& bad : {std::string("1,3,\"bmp\"") + good.substr(good.find(",0,0")),  // name under 4
                                   "1,3,\"a.bmp\",zero" + good.substr(good.find(",0,False")),   // text for X
                                   good.substr(0, good.size() - 20)}) {                         // cut short
         RecordReader r(bad);
