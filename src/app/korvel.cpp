@@ -1,10 +1,13 @@
-// The game's entry point: reads the command line, runs start-up and hands over to the front end.
+// The game's entry point: reads the command line, runs start-up and hands over to the front end,
+// or plays the match the command line asks for.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/frmEngine.h"
 #include "platform/Files.h"
 #include "startup/CommandLine.h"
 #include "startup/Program.h"
@@ -19,6 +22,28 @@ void SelectHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
+}
+
+bool WriteStateDump(const std::string& path, const std::string& dump) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << dump;
+    return static_cast<bool>(out.flush());
+}
+
+// Plays the match of the command line; the program ends after it.
+int QuickStart(Program& program) {
+    frmEngine engine(program, *program.Options.Map);
+    const GameResult result = engine.Run();
+    if (program.Options.DumpState && !result.StateDump.empty() &&
+        !WriteStateDump(*program.Options.DumpState, result.StateDump)) {
+        std::fprintf(stderr, "korvel: cannot write %s\n", program.Options.DumpState->c_str());
+        return kExitFailed;
+    }
+    if (!result.Error.empty()) {
+        program.Dialog.MsgBox(result.Error, platform::BoxStyle::kCritical, "Chyba");
+        return kExitFailed;
+    }
+    return EXIT_SUCCESS;
 }
 }  // namespace
 
@@ -38,5 +63,6 @@ int main(int argc, char** argv) {
 
     Program program(files::ProgramFolder(), options);
     if (Main(program) == StartupResult::Failed) return kExitFailed;
+    if (program.Options.Map) return QuickStart(program);
     return EXIT_SUCCESS;
 }

@@ -28,4 +28,9 @@ Program::Program(std::filesystem::path appPath, CommandLine options)
 
 Program::~Program() = default;
 
+void Program::AdvanceFixedStep() {
+    constexpr double kPassMilliseconds = 10.0;
+    if (auto* fixed = dynamic_cast<platform::VirtualClock*>(Clock.get())) fixed->Advance(kPassMilliseconds);
+}
+
 std::filesystem::path Program::Resolve(std::string_view gamePath) const { return files::Resolve(AppPath, gamePath); }

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
 #include "platform/ScriptControl.h"
+#include "players/PlayerArray.h"
 #include "scripting/clsMod.h"
 #include "startup/CommandLine.h"
 #include "startup/clsLogWrite.h"
@@ -84,4 +85,11 @@ struct Program {
 
     // The game-mode modifiers.
     clsMod Mod;
+
+    // The players, who outlive each game, and the one this machine controls.
+    PlayerArray Players;
+    int16_t LocalPlayer = 1;
+
+    /// In a repeatable run, moves the clock on by one pass of the game loop; otherwise does nothing.
+    void AdvanceFixedStep();
 };

@@ -128,12 +128,16 @@ void AddMapObject(World& world, MapLoadContext& context, LoadState& state, MapOb
 }  // namespace
 
 void LoadMap(World& world, const std::string& name, bool script, ScriptControl* control, MapLoadContext& context) {
+    world.HasScript = false;
     if (script && control) {
-        const auto path = context.program.Resolve("\\mapy\\" + name + ".jscript");
-        if (!FileExists(path)) RaiseFileNotFound();
         control->SetLanguage("jscript");
         control->Reset();
-        control->AddCode(OpenFile(path, context.program.LogWriter));
+        // A map without a script runs no map code.
+        const auto path = context.program.Resolve("\\mapy\\" + name + ".jscript");
+        if (FileExists(path)) {
+            control->AddCode(OpenFile(path, context.program.LogWriter));
+            world.HasScript = true;
+        }
     }
     LoadMapFile(world, name + ".vks", context);
 }
@@ -152,7 +156,9 @@ void LoadMapFile(World& world, const std::string& file, MapLoadContext& context)
     clsCoding::Decode(mapPath, cache);
     program.LogWriter.WriteLog("Cachování mapy..", kMapLog);
 
+    const bool hasScript = world.HasScript;
     world = World{};
+    world.HasScript = hasScript;
     const std::string caption = LoadingCaption(program);
     context.Progress(caption);
 

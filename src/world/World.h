@@ -47,6 +47,8 @@ struct World {
     Grid<ObjectCell> ObjectGrid;
     int16_t TileSize = kTileSize;
     bool MapLoaded = false;
+    /// The map came with a script, whose move_cube runs every map-timer tick.
+    bool HasScript = false;
 
     // Scroll limits in map coordinates.
     float MapLeft = 0;
@@ -54,7 +56,9 @@ struct World {
     float MapTop = 0;
     float MapBottom = 0;
 
-    // World-to-screen offsets kept by the camera.
+    // World-to-screen offsets kept by the camera, and its locked axes.
     double MapOffsetX = 0;
     double MapOffsetY = 0;
+    bool CameraLockX = false;
+    bool CameraLockY = false;
 };

@@ -1,0 +1,25 @@
+// The state of a game as JSON, for scenario tests and repeatable runs (--dump-state).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Program;
+struct World;
+
+/// What the dump says about the game beyond the world and the players.
+struct GameCounters {
+    std::string MapName;
+    bool GameOver = false;
+    int64_t Passes = 0;
+    double FrameRate = 0;
+    int32_t Shots = 0;
+    int32_t Holes = 0;
+    int32_t Effects = 0;
+    int32_t Bursts = 0;
+    int32_t ShotsFired = 0;
+    int32_t ShotsHit = 0;
+};
+
+/// The JSON text of the game's state.
+std::string DumpState(const Program& program, const World& world, const GameCounters& counters);

@@ -1,0 +1,336 @@
+// One game: loading, the wait for admission, the frame loop and the teardown.
+#include "engine/frmEngine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/Convert.h"
+#include "core/GameError.h"
+#include "frontend/clsLanguage.h"
+#include "platform/Dialog.h"
+#include "platform/Keys.h"
+#include "startup/Program.h"
+#include "world/MapLoader.h"
+#include "world/TextDrawing.h"
+
+namespace {
+
+constexpr double kLogicInterval = 10.0;
+constexpr double kWaitingInterval = 50.0;
+constexpr double kEndGameInterval = 100.0;
+constexpr double kFrameCountInterval = 1000.0;
+constexpr double kMessageInterval = 5000.0;
+constexpr double kProgressRedraw = 100.0;
+constexpr auto kIdleSleep = std::chrono::milliseconds(5);
+constexpr int kDisplayRecoveryTries = 3;
+constexpr const char* kEngineLog = "engine.htm";
+
+// Language texts the engine shows.
+constexpr int16_t kTextPaused = 3;
+constexpr int16_t kTextLeader = 10;
+
+std::string Text(const Program& program, int16_t index) {
+    const clsLanguage* table = program.LangTable.get();
+    return table && index < table->TOS() ? table->GetText(index) : std::string();
+}
+
+}  // namespace
+
+frmEngine::frmEngine(Program& program, std::string mapName)
+    : m_program(program),
+      m_mapName(std::move(mapName)),
+      m_graphics(program),
+      m_camera(m_world, program.Players, program.LocalPlayer, program.ScreenW, program.ScreenH),
+      CONTROL(program),
+      TIMER(*program.Clock),
+      AnimTimer(*program.Clock),
+      MapTimer(*program.Clock),
+      KeysTimer(*program.Clock),
+      GravityTimer(*program.Clock),
+      MiscTimer(*program.Clock),
+      m_frameCounter(*program.Clock),
+      m_messageTimer(*program.Clock),
+      tmrWaiting(*program.Clock, kWaitingInterval),
+      tmrEndGame(*program.Clock, kEndGameInterval) {
+    AnimTimer.Tick = [this] { AnimTimer_Tick(); };
+    MapTimer.Tick = [this] { MapTimer_Tick(); };
+    KeysTimer.Tick = [this] { KeysTimer_Tick(); };
+    GravityTimer.Tick = [this] { GravityTimer_Tick(); };
+    MiscTimer.Tick = [this] { MiscTimer_Tick(); };
+    tmrWaiting.Timer = [this] { tmrWaiting_Timer(); };
+    tmrEndGame.Timer = [this] { tmrEndGame_Timer(); };
+}
+
+frmEngine::~frmEngine() = default;
+
+GameResult frmEngine::Run() {
+    try {
+        Form_Load();
+        // The waiting timer starts the frame loop once the map is loaded and the player admitted.
+        while (!m_started && NetAdmitted && !m_quitRequested) {
+            m_program.AdvanceFixedStep();
+            DoEvents();
+            if (!m_program.Options.FixedStep) std::this_thread::sleep_for(kIdleSleep);
+        }
+    } catch (const GameError& e) {
+        m_error = e.Description() + " (#" + std::to_string(e.Number()) + ")";
+        m_program.LogWriter.WriteLog("<b>Chyba</b> při spuštění hry (" + m_mapName + "), #" +
+                                         std::to_string(e.Number()) + ", Reason:<i>" + e.Description() + "</i>",
+                                     "error.htm");
+    }
+    Form_Unload();
+    return {m_started, m_error, m_stateDump, m_quitRequested};
+}
+
+void frmEngine::Form_Load() {
+    m_pump.Attach(&m_graphics.Display());
+    if (!m_graphics.InitDirectDraw()) {
+        throw GameError(ErrorNumber::kInvalidProcedureCall, "The display cannot be opened; see engine.htm");
+    }
+    m_displayOpen = true;
+
+    // The map's loading picture, when it has one.
+    const auto picture = m_program.Resolve("\\mapy\\" + m_mapName + ".bmp");
+    if (std::filesystem::exists(picture)) m_loadingPicture = m_graphics.LoadSurface(picture, false);
+    DrawLoadingScreen("");
+
+    MapLoadContext context{
+        m_program,
+        [this](const std::filesystem::path& path, bool texture) { return m_graphics.LoadSurface(path, texture); },
+        [this](const std::string& caption) { DrawLoadingScreen(caption); }};
+    LoadMap(m_world, m_mapName, true, &m_mapScript, context);
+    m_mapLoaded = true;
+
+    m_mapScript.AddObject("CONTROL", CONTROL, true);
+    m_mapScript.AddObject("TIMER", TIMER, true);
+
+    m_loadingPicture.reset();
+
+    // The local player of a single-player game.
+    clsPlayer& local = m_program.Players.At(m_program.LocalPlayer, m_program.ScreenW);
+    local.Player = static_cast<uint8_t>(m_program.LocalPlayer);
+    local.sName = m_program.PlayerName;
+    local.R = m_program.PlayerColor.R;
+    local.G = m_program.PlayerColor.G;
+    local.b = m_program.PlayerColor.B;
+    CentreViewOnFirstSwapPoint();
+
+    NetAdmitted = true;
+    Waiting = false;
+    m_fragPanelFade = 0;
+    tmrWaiting.SetEnabled(true);
+}
+
+void frmEngine::CentreViewOnFirstSwapPoint() {
+    if (m_world.SwapPoints.empty()) return;
+    const SwapPoint& first = m_world.SwapPoints.front();
+    const double mapX = first.X * m_world.TileSize;
+    const double mapY = first.Y * m_world.TileSize;
+    double left = mapX - m_program.ScreenW / 2.0;
+    double top = mapY - m_program.ScreenH / 2.0;
+    left = std::max<double>(m_world.MapLeft, std::min<double>(left, m_world.MapRight - m_program.ScreenW));
+    top = std::max<double>(m_world.MapTop, std::min<double>(top, m_world.MapBottom - m_program.ScreenH));
+    m_world.MapOffsetX = -left;
+    m_world.MapOffsetY = -top;
+}
+
+void frmEngine::DrawLoadingScreen(const std::string& caption) {
+    // Each object of a long map reports progress; the screen is redrawn only now and then.
+    const double now = m_program.Clock->Milliseconds();
+    if (!caption.empty() && now - m_lastProgressDraw < kProgressRedraw) {
+        DoEvents();
+        return;
+    }
+    m_lastProgressDraw = now;
+    platform::Display& display = m_graphics.Display();
+    display.FillBlack();
+    if (m_loadingPicture) {
+        platform::Surface& pic = *m_loadingPicture;
+        const auto w = static_cast<int16_t>(pic.Width());
+        const auto h = static_cast<int16_t>(pic.Height());
+        int16_t destW = static_cast<int16_t>(m_program.ScreenW);
+        int16_t destH = static_cast<int16_t>(m_program.ScreenH);
+        display.ZobrazSprajt(pic, 0, 0, w, h, 0, 0, {0, 0, w - 1, h - 1}, destW, destH, 0, 1, 1, 1, 1, 0, w, h);
+    }
+    if (!caption.empty()) {
+        constexpr int kCaptionFont = 1;
+        constexpr int kCaptionRise = 60;
+        const float width = static_cast<float>(kFontMetrics[kCaptionFont].CellWidth * caption.size());
+        m_graphics.DrawText(caption, (static_cast<float>(m_program.ScreenW) - width) / 2,
+                            static_cast<int16_t>(m_program.ScreenH - kCaptionRise), kCaptionFont, 1, 1, 1, 0);
+    }
+    display.FlipScreen();
+    DoEvents();
+}
+
+void frmEngine::tmrWaiting_Timer() {
+    if (!NetAdmitted || !m_world.MapLoaded) return;
+    NetAdmitted = true;
+    Waiting = false;
+    m_started = true;
+    m_fragPanelFade = 0;
+    tmrWaiting.SetEnabled(false);
+    for (int i = 1; i <= m_program.Players.UpperBound(); ++i) m_program.Players.At(i, m_program.ScreenW);
+    GameLoop();
+}
+
+void frmEngine::tmrEndGame_Timer() {
+    NetAdmitted = false;
+    tmrEndGame.SetEnabled(false);
+}
+
+void frmEngine::GameLoop() {
+    while (NetAdmitted) {
+        m_program.AdvanceFixedStep();
+        bool failed = false;
+        try {
+            if (!Waiting && !Paused) {
+                AnimTimer.Timr(kLogicInterval);
+                MapTimer.Timr(kLogicInterval);
+                KeysTimer.Timr(kLogicInterval);
+                GravityTimer.Timr(kLogicInterval);
+            }
+            if (m_overlayActive) MiscTimer.Timr(kLogicInterval);
+            VykresliSprajty();
+            if (Paused) {
+                m_graphics.DrawSystemText(static_cast<int>(RoundHalfEven(m_program.ScreenW / 2.0 - 10)),
+                                          static_cast<int>(RoundHalfEven(m_program.ScreenH / 2.0)),
+                                          Text(m_program, kTextPaused));
+            }
+            FrameCount += 1;
+            if (m_frameCounter.TimerTo(kFrameCountInterval)) {
+                FrameRate = FrameCount;
+                FrameCount = 0;
+            }
+            m_graphics.FlipScreen();
+        } catch (const GameError&) {
+            failed = true;
+        }
+        DoEvents();
+        if (failed) RecoverDisplay();
+
+        ++m_passes;
+        if (m_program.Options.Frames && m_passes >= *m_program.Options.Frames) NetAdmitted = false;
+    }
+    GameCounters counters;
+    counters.MapName = m_mapName;
+    counters.Passes = m_passes;
+    counters.FrameRate = FrameRate;
+    m_stateDump = DumpState(m_program, m_world, counters);
+}
+
+void frmEngine::RecoverDisplay() {
+    // A failed pass means the display was lost: wait until it can be had again, then rebuild it.
+    Paused = true;
+    while (!m_graphics.IsDisplayReady() && NetAdmitted && !m_quitRequested) {
+        DoEvents();
+        std::this_thread::sleep_for(kIdleSleep);
+    }
+    Paused = false;
+    for (int attempt = 0; attempt < kDisplayRecoveryTries; ++attempt) {
+        m_graphics.ReleaseDisplay();
+        if (m_graphics.InitDirectDraw()) return;
+    }
+    m_error = "The display was lost and cannot be opened again; see engine.htm";
+    m_displayOpen = false;
+    NetAdmitted = false;
+}
+
+void frmEngine::VykresliSprajty() {
+    m_graphics.DrawBackground(m_world);
+    m_graphics.DrawBackLayer(m_world);
+    m_graphics.DrawFrontLayer(m_world);
+    if (const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer)) {
+        m_graphics.DrawHud(local->Health, 0);
+    }
+    m_graphics.DrawCrosshair(m_mouseX, m_mouseY);
+    DrawHudTexts();
+    if (m_overlayActive) m_graphics.DrawDeathOverlay(m_overlay);
+    if (FragTableShown) m_graphics.DrawFragPanel(m_fragPanelFade);
+}
+
+void frmEngine::DrawHudTexts() {
+    constexpr float kWhite = 1.0f;
+    const int32_t h = m_program.ScreenH;
+    const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer);
+    if (!local) return;
+    m_graphics.DrawText(Text(m_program, kTextLeader) + local->sName + ", " + std::to_string(local->Frags), 0, 0, 0,
+                        kWhite, kWhite, kWhite, 0);
+    m_graphics.DrawText(std::to_string(local->Health) + "%", 11, static_cast<int16_t>(h - 41), 0, kWhite, kWhite,
+                        kWhite, 7);
+    m_graphics.DrawText(std::to_string(local->Frags), static_cast<float>(m_program.ScreenW - 70),
+                        static_cast<int16_t>(h - 47), 0, 1.0f, 0.1f, 0.1f, 0);
+    for (int i = 0; i < kMessageLines; ++i) {
+        if (!MessageLines[static_cast<size_t>(i)].empty()) {
+            m_graphics.DrawText(MessageLines[static_cast<size_t>(i)], 10, static_cast<int16_t>(40 + 15 * i), 0, 1.0f,
+                                1.0f, 0.0f, 6);
+        }
+    }
+}
+
+void frmEngine::DoEvents() {
+    m_pump.Pump();
+    if (m_pump.QuitRequested()) {
+        m_quitRequested = true;
+        NetAdmitted = false;
+    }
+    for (const platform::InputEvent& event : m_pump.TakeEvents()) HandleInput(event);
+    tmrWaiting.Poll();
+    tmrEndGame.Poll();
+}
+
+void frmEngine::HandleInput(const platform::InputEvent& event) {
+    using Type = platform::InputEvent::Type;
+    if (event.Kind == Type::MouseMotion) {
+        m_mouseX = static_cast<float>(event.X);
+        m_mouseY = static_cast<float>(event.Y);
+    } else if (event.Kind == Type::KeyDown && !event.Repeat) {
+        if (event.Scancode == platform::Scancode::kEscape) NetAdmitted = false;
+        if (event.Scancode == platform::Scancode::kP) Paused = !Paused;
+    }
+}
+
+void frmEngine::AnimTimer_Tick() {
+    for (int i = 1; i <= m_program.Players.UpperBound(); ++i) m_program.Players.At(i, m_program.ScreenW);
+}
+
+void frmEngine::MapTimer_Tick() {
+    if (!m_world.HasScript || m_mapScriptFailed) return;
+    try {
+        m_mapScript.Run("move_cube");
+    } catch (const ScriptError& e) {
+        // Reported once: a broken map script would otherwise report itself every tick.
+        m_mapScriptFailed = true;
+        m_program.LogWriter.WriteLog("Řádek:" + std::to_string(e.Line()) + ", Název: " + e.Description(),
+                                     "script.htm");
+        m_program.Dialog.MsgBox(e.Description(), platform::BoxStyle::kExclamation, "Chyba skriptu");
+    }
+}
+
+void frmEngine::KeysTimer_Tick() {}
+
+void frmEngine::GravityTimer_Tick() {}
+
+void frmEngine::MiscTimer_Tick() {}
+
+void frmEngine::Form_Unload() {
+    if (m_displayOpen) m_graphics.ReleaseDisplay();
+    ReleaseEngine();
+    NetAdmitted = false;
+}
+
+int frmEngine::ReleaseEngine() {
+    m_program.LogWriter.WriteLog("Uvolňuji paměť..", kEngineLog);
+    int errors = 0;
+    // Each step releases one kind of object; a step whose objects were never made counts an error
+    // and the release goes on.
+    auto step = [&errors](bool made, const auto& release) {
+        if (!made) ++errors;
+        release();
+    };
+    step(m_displayOpen, [this] { m_displayOpen = false; });
+    step(m_world.MapLoaded, [this] { m_world = World{}; });
+    step(true, [this] { m_loadingPicture.reset(); });
+    m_program.LogWriter.WriteLog("Paměť uvolněna, počet chyb: " + std::to_string(errors), kEngineLog);
+    return errors;
+}

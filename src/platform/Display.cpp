@@ -1,0 +1,473 @@
+// The game window on SDL's renderer: sprites go through SDL_RenderGeometry, blits through
+// SDL_RenderCopy, and the system text through SDL_ttf.
+#include "platform/Display.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Convert.h"
+#include "core/GameError.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kSystemFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+constexpr int kSystemFontSize = 13;
+// Notes that change every frame (counters) would otherwise pile up textures without end.
+constexpr size_t kMaxCachedTexts = 128;
+
+// Surfaces keep their pixels in one format, with the key in the alpha channel.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kRgbMask = 0x00FFFFFFu;
+constexpr Uint32 kOpaqueAlpha = 0xFF000000u;
+constexpr int kBytesPerPixel = 4;
+// What ReadPixel hands back: 0xRRGGBB.
+constexpr Uint32 kReadFormat = SDL_PIXELFORMAT_RGB888;
+
+// The game's usual key, which it writes as black.
+constexpr uint8_t kMagentaRed = 255;
+constexpr uint8_t kMagentaGreen = 0;
+constexpr uint8_t kMagentaBlue = 255;
+
+constexpr float kChannelMax = 255.0f;
+constexpr Uint8 kOpaque = 255;
+// A pixel is read at its centre.
+constexpr float kPixelCentre = 0.5f;
+
+// The strip bottom-left, top-left, bottom-right, top-right as two triangles.
+constexpr std::array<int, 6> kQuadIndices = {0, 1, 2, 2, 1, 3};
+
+// The number a failed drawing call raises; the game reads any error there as a lost display.
+constexpr int kDrawErrorNumber = ErrorNumber::kInvalidProcedureCall;
+
+struct SdlSurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+
+std::string WithSdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+[[noreturn]] void RaiseDrawError(const std::string& what) { throw GameError(kDrawErrorNumber, WithSdlError(what)); }
+
+Uint8 ToChannel(float value) {
+    return static_cast<Uint8>(std::nearbyint(std::clamp(value, 0.0f, 1.0f) * kChannelMax));
+}
+
+const char* RenderModeName(int32_t mode) {
+    switch (mode) {
+        case RenderMode::kSoftware: return "softwarový";
+        case RenderMode::kAccelerated: return "akcelerovaný";
+        case RenderMode::kAcceleratedVsync: return "akcelerovaný + vsync";
+        default: return "neznámý";
+    }
+}
+
+// Turns every pixel of the key colour transparent and every other one opaque: bitmaps are keyed,
+// never blended by their own alpha.
+void ApplyColorKey(SDL_Surface& pixels, Uint32 keyRgb) {
+    SDL_LockSurface(&pixels);
+    auto* rows = static_cast<Uint8*>(pixels.pixels);
+    for (int y = 0; y < pixels.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(rows + static_cast<ptrdiff_t>(y) * pixels.pitch);
+        for (int x = 0; x < pixels.w; ++x) {
+            const Uint32 rgb = row[x] & kRgbMask;
+            row[x] = rgb == keyRgb ? rgb : (rgb | kOpaqueAlpha);
+        }
+    }
+    SDL_UnlockSurface(&pixels);
+}
+
+}  // namespace
+
+struct Surface::State {
+    SdlSurfacePtr pixels;
+    // The display that loaded it; its textures live in that display's renderer.
+    const void* owner = nullptr;
+    SDL_Texture* texture = nullptr;
+    // Which renderer life of the owner the texture was made in.
+    uint64_t generation = 0;
+
+    void ReleaseTexture() {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    ~State() { ReleaseTexture(); }
+};
+
+Surface::Surface(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+Surface::~Surface() = default;
+int32_t Surface::Width() const { return m_state->pixels->w; }
+int32_t Surface::Height() const { return m_state->pixels->h; }
+
+struct Display::Impl {
+    struct CachedText {
+        SDL_Texture* texture;
+        int width;
+        int height;
+    };
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+    bool accelerated = false;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool minimised = false;
+    bool hidden = false;
+    bool rebuildPending = false;
+    // Bumped whenever the textures made so far can no longer be drawn (a reopen, a lost device).
+    uint64_t generation = 1;
+    std::vector<std::weak_ptr<Surface>> surfaces;
+    std::string lastError;
+
+    bool ttfStarted = false;
+    bool fontUnavailable = false;
+    TTF_Font* font = nullptr;
+    std::unordered_map<std::string, CachedText> texts;
+
+    void ForgetTexts() {
+        for (auto& entry : texts) SDL_DestroyTexture(entry.second.texture);
+        texts.clear();
+    }
+
+    void ReleaseSurfaceTextures() {
+        for (const auto& weak : surfaces) {
+            if (const auto surface = weak.lock()) surface->m_state->ReleaseTexture();
+        }
+    }
+
+    void PruneSurfaces() {
+        std::erase_if(surfaces, [](const std::weak_ptr<Surface>& weak) { return weak.expired(); });
+    }
+
+    // The surface's texture in the current renderer, made from its pixels when missing or stale.
+    SDL_Texture* TextureOf(Surface::State& state) {
+        if (state.generation != generation) {
+            state.ReleaseTexture();
+            state.generation = generation;
+        }
+        if (state.texture != nullptr) return state.texture;
+        SDL_Surface& pixels = *state.pixels;
+        SDL_Texture* texture = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+        if (texture == nullptr) return nullptr;
+        if (SDL_UpdateTexture(texture, nullptr, pixels.pixels, pixels.pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        // Sprites are pixel art: scaling or turning them must not smear the key's edge.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        state.texture = texture;
+        return texture;
+    }
+
+    bool EnsureFont() {
+        if (font != nullptr) return true;
+        if (fontUnavailable) return false;
+        if (TTF_Init() != 0) {
+            fontUnavailable = true;
+            return false;
+        }
+        ttfStarted = true;
+        font = TTF_OpenFont(kSystemFontPath, kSystemFontSize);
+        fontUnavailable = font == nullptr;
+        return font != nullptr;
+    }
+
+    void CloseFont() {
+        ForgetTexts();
+        if (font != nullptr) TTF_CloseFont(font);
+        font = nullptr;
+        if (ttfStarted) TTF_Quit();
+        ttfStarted = false;
+        fontUnavailable = false;
+    }
+};
+
+Display::Display() : m_impl(std::make_unique<Impl>()) {}
+
+Display::~Display() { Close(); }
+
+bool Display::Open(const DisplayOptions& options, const LogFunction& log) {
+    Close();
+    Impl& d = *m_impl;
+    const auto say = [&log](const std::string& line) {
+        if (log) log(line);
+    };
+    const auto fail = [&](const std::string& message) {
+        d.lastError = message;
+        say(message);
+        Close();
+        return false;
+    };
+
+    if (options.Width <= 0 || options.Height <= 0) {
+        return fail("Neplatná velikost obrazovky " + std::to_string(options.Width) + "x" +
+                    std::to_string(options.Height) + ".");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(WithSdlError("Nelze spustit video"));
+    d.videoStarted = true;
+
+    const Uint32 windowFlags = options.Windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    d.window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                                options.Height, windowFlags);
+    if (d.window == nullptr) return fail(WithSdlError("Nelze vytvořit okno"));
+
+    Uint32 rendererFlags = SDL_RENDERER_SOFTWARE;
+    if (options.RenderMode == RenderMode::kAccelerated) rendererFlags = SDL_RENDERER_ACCELERATED;
+    if (options.RenderMode == RenderMode::kAcceleratedVsync) {
+        rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    }
+    const std::string modeText =
+        "Renderer " + std::to_string(options.RenderMode) + " (" + RenderModeName(options.RenderMode) + ")";
+    if (rendererFlags == SDL_RENDERER_SOFTWARE && options.RenderMode != RenderMode::kSoftware) {
+        say(modeText + " neexistuje, používám softwarový.");
+    }
+    const bool wantsAccelerated = (rendererFlags & SDL_RENDERER_ACCELERATED) != 0;
+    bool fellBack = false;
+    d.renderer = SDL_CreateRenderer(d.window, -1, rendererFlags);
+    if (d.renderer == nullptr && wantsAccelerated) {
+        say(modeText + " nelze vytvořit (" + SDL_GetError() + "), používám softwarový.");
+        fellBack = true;
+        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (d.renderer == nullptr) return fail(WithSdlError("Nelze vytvořit žádný renderer"));
+
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(d.renderer, &info) == 0) {
+        d.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        // A driver may be forced (SDL_RENDER_DRIVER) and hand out software where hardware was asked for.
+        if (wantsAccelerated && !d.accelerated && !fellBack) {
+            say(modeText + " není k dispozici (" + info.name + "), používám softwarový.");
+        }
+    }
+    if (SDL_RenderSetLogicalSize(d.renderer, options.Width, options.Height) != 0) {
+        return fail(WithSdlError("Nelze nastavit velikost obrazovky"));
+    }
+
+    d.width = options.Width;
+    d.height = options.Height;
+    d.minimised = false;
+    d.hidden = false;
+    d.rebuildPending = false;
+    ++d.generation;
+    d.lastError.clear();
+    return true;
+}
+
+void Display::Close() {
+    Impl& d = *m_impl;
+    // Textures die with their renderer, so no surface may keep a handle to one.
+    d.ReleaseSurfaceTextures();
+    d.CloseFont();
+    if (d.renderer != nullptr) SDL_DestroyRenderer(d.renderer);
+    d.renderer = nullptr;
+    if (d.window != nullptr) SDL_DestroyWindow(d.window);
+    d.window = nullptr;
+    if (d.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    d.videoStarted = false;
+    d.accelerated = false;
+    d.width = 0;
+    d.height = 0;
+    d.rebuildPending = false;
+    ++d.generation;
+}
+
+bool Display::IsOpen() const { return m_impl->renderer != nullptr; }
+int32_t Display::Width() const { return m_impl->width; }
+int32_t Display::Height() const { return m_impl->height; }
+uint32_t Display::WindowId() const { return m_impl->window != nullptr ? SDL_GetWindowID(m_impl->window) : 0; }
+bool Display::IsAccelerated() const { return m_impl->accelerated; }
+const std::string& Display::LastError() const { return m_impl->lastError; }
+
+std::shared_ptr<Surface> Display::LoadSurface(const std::filesystem::path& bmp, bool texture, uint8_t r, uint8_t g,
+                                              uint8_t b) {
+    Impl& d = *m_impl;
+    const SdlSurfacePtr loaded(SDL_LoadBMP(bmp.c_str()));
+    if (!loaded) {
+        d.lastError = WithSdlError("Nelze načíst " + bmp.string());
+        return nullptr;
+    }
+    auto state = std::make_unique<Surface::State>();
+    state->pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), kPixelFormat, 0));
+    if (!state->pixels) {
+        d.lastError = WithSdlError("Nelze převést " + bmp.string());
+        return nullptr;
+    }
+    if (r == 0 && g == 0 && b == 0) {
+        r = kMagentaRed;
+        g = kMagentaGreen;
+        b = kMagentaBlue;
+    }
+    ApplyColorKey(*state->pixels, SDL_MapRGB(state->pixels->format, r, g, b) & kRgbMask);
+    state->owner = m_impl.get();
+
+    std::shared_ptr<Surface> surface(new Surface(std::move(state)));
+    if (texture && d.renderer != nullptr && d.TextureOf(*surface->m_state) == nullptr) {
+        d.lastError = WithSdlError("Nelze vytvořit texturu z " + bmp.string());
+        return nullptr;
+    }
+    d.PruneSurfaces();
+    d.surfaces.push_back(surface);
+    return surface;
+}
+
+void Display::ZobrazSprajt(Surface& tex, float x, float y, int16_t srcW, int16_t srcH, float offX, float offY,
+                           const Rect& src, int16_t& destW, int16_t& destH, int32_t blendMode, float alpha, float r,
+                           float g, float b, float angle, int16_t texW, int16_t texH) {
+    Impl& d = *m_impl;
+    if (destW == 0) destW = srcW;
+    if (destH == 0) destH = srcH;
+    if (d.renderer == nullptr) throw GameError(kDrawErrorNumber, "Obrazovka není otevřená");
+    if (tex.m_state->owner != m_impl.get()) throw GameError(kDrawErrorNumber, "Textura patří jiné obrazovce");
+    if (texW <= 0 || texH <= 0) throw GameError(kDrawErrorNumber, "Neplatná velikost textury");
+
+    const float left = x + offX;
+    const float top = y + offY;
+    const Rect dest{round32(left), round32(top), round32(left + destW), round32(top + destH)};
+    std::array<QuadVertex, 4> quad{};
+    BuildQuad(quad, src, dest, r, g, b, alpha, angle, texW, texH);
+
+    std::array<SDL_Vertex, 4> vertices{};
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const QuadVertex& q = quad[i];
+        vertices[i].position = SDL_FPoint{q.X, q.Y};
+        vertices[i].color = SDL_Color{ToChannel(q.R), ToChannel(q.G), ToChannel(q.B), ToChannel(q.A)};
+        vertices[i].tex_coord = SDL_FPoint{q.U, q.V};
+    }
+
+    SDL_Texture* texture = d.TextureOf(*tex.m_state);
+    if (texture == nullptr) RaiseDrawError("Nelze vytvořit texturu");
+    // Key pixels have alpha 0, so they add nothing and blend to nothing alike.
+    SDL_SetTextureBlendMode(texture, blendMode == kAdditiveBlend ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(d.renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           kQuadIndices.data(), static_cast<int>(kQuadIndices.size())) != 0) {
+        RaiseDrawError("Nelze vykreslit sprajt");
+    }
+}
+
+void Display::BltFast(float x, float y, Surface& s, const Rect& src, bool useColorKey) {
+    Impl& d = *m_impl;
+    if (d.renderer == nullptr) throw GameError(kDrawErrorNumber, "Obrazovka není otevřená");
+    if (s.m_state->owner != m_impl.get()) throw GameError(kDrawErrorNumber, "Textura patří jiné obrazovce");
+    const SDL_Rect from{src.Left, src.Top, src.Right - src.Left, src.Bottom - src.Top};
+    // A blit clipped away entirely is simply nothing to draw.
+    if (from.w <= 0 || from.h <= 0) return;
+    const SDL_Rect to{round32(x), round32(y), from.w, from.h};
+
+    SDL_Texture* texture = d.TextureOf(*s.m_state);
+    if (texture == nullptr) RaiseDrawError("Nelze vytvořit texturu");
+    // Without blending the key pixels' colour is copied as it is, alpha and all ignored.
+    SDL_SetTextureBlendMode(texture, useColorKey ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, kOpaque, kOpaque, kOpaque);
+    SDL_SetTextureAlphaMod(texture, kOpaque);
+    if (SDL_RenderCopy(d.renderer, texture, &from, &to) != 0) RaiseDrawError("Nelze vykreslit blok");
+}
+
+void Display::FillBlack() {
+    Impl& d = *m_impl;
+    if (d.renderer == nullptr) throw GameError(kDrawErrorNumber, "Obrazovka není otevřená");
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, kOpaque);
+    if (SDL_RenderClear(d.renderer) != 0) RaiseDrawError("Nelze smazat obrazovku");
+}
+
+void Display::FlipScreen() {
+    Impl& d = *m_impl;
+    if (d.renderer == nullptr) throw GameError(kDrawErrorNumber, "Obrazovka není otevřená");
+    SDL_RenderPresent(d.renderer);
+}
+
+bool Display::IsDisplayReady() const {
+    const Impl& d = *m_impl;
+    if (d.window == nullptr || d.renderer == nullptr) return false;
+    if (d.minimised || d.hidden || d.rebuildPending) return false;
+    return (SDL_GetWindowFlags(d.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+bool Display::NeedsRebuild() const { return m_impl->rebuildPending; }
+
+void Display::Rebuild() {
+    Impl& d = *m_impl;
+    if (d.renderer == nullptr) {
+        d.lastError = "Obrazovka není otevřená";
+        return;
+    }
+    d.PruneSurfaces();
+    for (const auto& weak : d.surfaces) {
+        const auto surface = weak.lock();
+        if (surface && d.TextureOf(*surface->m_state) == nullptr) {
+            d.lastError = WithSdlError("Nelze obnovit texturu");
+            return;
+        }
+    }
+    d.rebuildPending = false;
+}
+
+void Display::OnWindowEvent(WindowChange change) {
+    Impl& d = *m_impl;
+    switch (change) {
+        case WindowChange::Minimised: d.minimised = true; break;
+        case WindowChange::Restored: d.minimised = false; break;
+        case WindowChange::Shown: d.hidden = false; break;
+        case WindowChange::Hidden: d.hidden = true; break;
+        case WindowChange::FocusGained:
+        case WindowChange::FocusLost: break;
+        // Only render targets lose their content, and the game never draws into a texture: the next
+        // frame paints the screen anew anyway.
+        case WindowChange::TargetsReset: break;
+        case WindowChange::DeviceReset:
+            ++d.generation;
+            d.ForgetTexts();
+            d.rebuildPending = true;
+            break;
+    }
+}
+
+void Display::DrawSystemText(int x, int y, const std::string& utf8, uint8_t r, uint8_t g, uint8_t b) {
+    Impl& d = *m_impl;
+    if (d.renderer == nullptr || utf8.empty() || !d.EnsureFont()) return;
+
+    std::string key = utf8;
+    key.push_back('\0');
+    key.append({static_cast<char>(r), static_cast<char>(g), static_cast<char>(b)});
+    auto found = d.texts.find(key);
+    if (found == d.texts.end()) {
+        const SdlSurfacePtr rendered(TTF_RenderUTF8_Blended(d.font, utf8.c_str(), SDL_Color{r, g, b, kOpaque}));
+        if (!rendered) return;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(d.renderer, rendered.get());
+        if (texture == nullptr) return;
+        if (d.texts.size() >= kMaxCachedTexts) d.ForgetTexts();
+        found = d.texts.emplace(std::move(key), Impl::CachedText{texture, rendered->w, rendered->h}).first;
+    }
+    const Impl::CachedText& text = found->second;
+    const SDL_Rect to{x, y, text.width, text.height};
+    if (SDL_RenderCopy(d.renderer, text.texture, nullptr, &to) != 0) RaiseDrawError("Nelze vypsat text");
+}
+
+uint32_t Display::ReadPixel(int x, int y) {
+    Impl& d = *m_impl;
+    if (d.renderer == nullptr || x < 0 || y < 0 || x >= d.width || y >= d.height) return 0;
+    // The whole viewport is read because its rectangle (the letterboxed picture) is where the logical
+    // screen lies, however the window is scaled; a buffer as large as the output always holds it.
+    int outputW = 0;
+    int outputH = 0;
+    if (SDL_GetRendererOutputSize(d.renderer, &outputW, &outputH) != 0 || outputW <= 0 || outputH <= 0) return 0;
+    std::vector<Uint32> frame(static_cast<size_t>(outputW) * static_cast<size_t>(outputH));
+    if (SDL_RenderReadPixels(d.renderer, nullptr, kReadFormat, frame.data(), outputW * kBytesPerPixel) != 0) return 0;
+
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(d.renderer, &scaleX, &scaleY);
+    const int px = static_cast<int>(std::floor((static_cast<float>(x) + kPixelCentre) * scaleX));
+    const int py = static_cast<int>(std::floor((static_cast<float>(y) + kPixelCentre) * scaleY));
+    if (px < 0 || py < 0 || px >= outputW || py >= outputH) return 0;
+    return frame[static_cast<size_t>(py) * static_cast<size_t>(outputW) + static_cast<size_t>(px)] & kRgbMask;
+}
+
+}  // namespace platform

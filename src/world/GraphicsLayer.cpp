@@ -1,0 +1,211 @@
+// Loading the fixed bitmaps and drawing the map layers, the HUD and the overlays.
+#include "world/GraphicsLayer.h"
+
+#include <cmath>
+
+#include "core/Convert.h"
+#include "core/GameError.h"
+#include "startup/Program.h"
+#include "world/TextDrawing.h"
+#include "world/World.h"
+#include "world/clsObject.h"
+
+namespace {
+
+constexpr const char* kWindowTitle = "Korvel Engine";
+
+// Effect images by effect type; type 3 has no image.
+constexpr std::array<const char*, GraphicsLayer::kEffectImages> kEffectFiles = {
+    "\\gfx\\fire02.bmp", "\\gfx\\fire03.bmp", "\\gfx\\blood01.bmp", nullptr,
+    "\\gfx\\cbow.bmp",   "\\gfx\\fire04.bmp", "\\gfx\\fire05.bmp",  "\\gfx\\fire06.bmp"};
+
+// HUD layout.
+constexpr int kLifeBarX = 10;
+constexpr int kLifeBarRise = 50;
+constexpr int kBarHeight = 33;
+constexpr int kBarWidth = 100;
+constexpr int kMarkerWidth = 30;
+constexpr int kMarkerHeight = 80;
+constexpr int kMarkerBack = 5;
+constexpr int kMarkerRise = 75;
+constexpr int kWeaponIconX = 150;
+constexpr int kWeaponIconWidth = 64;
+constexpr int kFragsIconInset = 50;
+constexpr int kCrossSize = 26;
+constexpr int kFragPanelWidth = 200;
+constexpr int kFragPanelHeight = 250;
+constexpr int kDeathWidth = 170;
+constexpr int kDeathHeight = 200;
+
+// Whether a w x h rectangle at (x, y), turned any way about its centre, can touch the screen.
+bool MayBeVisible(float x, float y, int w, int h, int32_t screenW, int32_t screenH) {
+    const float reach = static_cast<float>(std::max(w, h));
+    const float cx = x + static_cast<float>(w) / 2;
+    const float cy = y + static_cast<float>(h) / 2;
+    return cx + reach >= 0 && cx - reach <= static_cast<float>(screenW) && cy + reach >= 0 &&
+           cy - reach <= static_cast<float>(screenH);
+}
+
+}  // namespace
+
+GraphicsLayer::GraphicsLayer(Program& program) : m_program(program) {}
+
+int32_t GraphicsLayer::ScreenW() const { return m_program.ScreenW; }
+int32_t GraphicsLayer::ScreenH() const { return m_program.ScreenH; }
+
+bool GraphicsLayer::InitDirectDraw() {
+    auto log = [this](const std::string& line) { m_program.LogWriter.WriteLog(line, "engine.htm"); };
+    const platform::DisplayOptions options{m_program.ScreenW, m_program.ScreenH, m_program.RenderMode,
+                                           m_program.Options.Windowed, kWindowTitle};
+    if (!m_display.Open(options, log)) return false;
+    try {
+        LoadGraphics();
+    } catch (const GameError& e) {
+        log("<span style='color:red'><b>Chyba</b></span>: <i>" + e.Description() + "</i> ,#<b>" +
+            std::to_string(e.Number()) + "</b>");
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<platform::Surface> GraphicsLayer::LoadSurface(const std::filesystem::path& path, bool texture,
+                                                               uint8_t r, uint8_t g, uint8_t b) {
+    auto surface = m_display.LoadSurface(path, texture, r, g, b);
+    if (!surface) {
+        throw GameError(ErrorNumber::kFileNotFound, path.string() + ": " + m_display.LastError());
+    }
+    return surface;
+}
+
+std::shared_ptr<platform::Surface> GraphicsLayer::Fixed(const char* gamePath) {
+    return LoadSurface(m_program.Resolve(gamePath), true);
+}
+
+void GraphicsLayer::LoadGraphics() {
+    m_shadow = Fixed("\\gfx\\shadow.bmp");
+    m_holes = Fixed("\\gfx\\holes.bmp");
+    m_death = Fixed("\\gfx\\misc\\death.bmp");
+    for (int font = kFontCount; font >= 1; --font) {
+        m_fonts[static_cast<size_t>(font - 1)] =
+            Fixed(("\\gfx\\font\\font" + std::to_string(font) + ".bmp").c_str());
+    }
+    m_frag = Fixed("\\gfx\\misc\\frag.bmp");
+    m_frags = Fixed("\\gfx\\misc\\frags.bmp");
+    m_life = LoadSurface(m_program.Resolve("\\gfx\\misc\\life.bmp"), false);
+    m_marker = Fixed("\\gfx\\misc\\marker.bmp");
+    m_weapons = Fixed("\\gfx\\misc\\weapons.bmp");
+    for (size_t i = 0; i < kEffectFiles.size(); ++i) {
+        m_effects[i] = kEffectFiles[i] ? Fixed(kEffectFiles[i]) : nullptr;
+    }
+    m_muzzleFlash = Fixed("\\gfx\\fire01.bmp");
+    m_behind = Fixed("\\gfx\\behind.bmp");
+    m_bullets = Fixed("\\gfx\\bullets.bmp");
+    m_cross = Fixed("\\gfx\\cross.bmp");
+}
+
+void GraphicsLayer::ReleaseDisplay() { m_display.Close(); }
+
+void GraphicsLayer::DrawSprite(platform::Surface& surface, float x, float y, const platform::Rect& src, int16_t w,
+                               int16_t h, float alpha, int16_t texW, int16_t texH) {
+    int16_t destW = w;
+    int16_t destH = h;
+    m_display.ZobrazSprajt(surface, x, y, w, h, 0, 0, src, destW, destH, 0, alpha, 1, 1, 1, 0, texW, texH);
+}
+
+void GraphicsLayer::DrawBackground(const World& world) {
+    if (!world.Background) {
+        m_display.FillBlack();
+        return;
+    }
+    // The background fills the screen whatever its own size.
+    platform::Surface& back = *world.Background;
+    const auto w = static_cast<int16_t>(back.Width());
+    const auto h = static_cast<int16_t>(back.Height());
+    int16_t destW = static_cast<int16_t>(ScreenW());
+    int16_t destH = static_cast<int16_t>(ScreenH());
+    m_display.ZobrazSprajt(back, 0, 0, w, h, 0, 0, {0, 0, w - 1, h - 1}, destW, destH, 0, 1, 1, 1, 1, 0, w, h);
+}
+
+void GraphicsLayer::DrawLayer(World& world, std::vector<std::unique_ptr<clsObject>>& layer) {
+    const auto offsetX = static_cast<float>(world.MapOffsetX);
+    const auto offsetY = static_cast<float>(world.MapOffsetY);
+    for (const auto& objectPtr : layer) {
+        clsObject& object = *objectPtr;
+        if (!object.Visible) continue;
+        if (object.Typ < 0 || static_cast<size_t>(object.Typ) >= world.TextureSurfaces.size()) RaiseSubscript();
+        platform::Surface* texture = world.TextureSurfaces[static_cast<size_t>(object.Typ)].get();
+        const float x = object.X + offsetX;
+        const float y = object.Y + offsetY;
+        if (!texture || !MayBeVisible(x, y, object.Width, object.Height, ScreenW(), ScreenH())) continue;
+        platform::Rect source{0, 0, object.Width, object.Height};
+        if (object.D3D) {
+            if (object.Respawn) continue;
+            int16_t frameW = object.FrameWidth();
+            int16_t frameH = object.FrameHeight();
+            const int32_t blend = object.AlfaBlend ? platform::kAdditiveBlend : 0;
+            m_display.ZobrazSprajt(*texture, x, y, frameW, frameH, 0, 0, source, frameW, frameH, blend, object.Blend, 1,
+                                   1, 1, object.Angle, object.Width, object.Height);
+        } else {
+            const auto left = static_cast<float>(Int(x));
+            const auto top = static_cast<float>(Int(y));
+            platform::Rect dest{};
+            platform::ClipToScreen(dest, source, left, top, object.Width, object.Height, ScreenW(), ScreenH());
+            if (source.Right <= source.Left || source.Bottom <= source.Top) continue;
+            m_display.BltFast(left + static_cast<float>(source.Left), top + static_cast<float>(source.Top), *texture,
+                              source, true);
+        }
+    }
+}
+
+void GraphicsLayer::DrawBackLayer(World& world) { DrawLayer(world, world.BackObjects); }
+
+void GraphicsLayer::DrawFrontLayer(World& world) { DrawLayer(world, world.FrontObjects); }
+
+void GraphicsLayer::DrawHud(int16_t health, int16_t weaponRowTop) {
+    const float barY = static_cast<float>(ScreenH() - kLifeBarRise);
+    m_display.BltFast(kLifeBarX, barY, *m_life, {0, kBarHeight, kBarWidth, 2 * kBarHeight}, false);
+    if (health > 0) {
+        m_display.BltFast(kLifeBarX, barY, *m_life, {0, 0, std::min<int>(health, kBarWidth), kBarHeight}, false);
+    }
+    DrawSprite(*m_marker, static_cast<float>(health - kMarkerBack), static_cast<float>(ScreenH() - kMarkerRise),
+               {0, 0, kMarkerWidth, kMarkerHeight}, kMarkerWidth, kMarkerHeight, 1, kMarkerWidth, kMarkerHeight);
+    m_display.BltFast(kWeaponIconX, barY, *m_weapons, {0, weaponRowTop, kWeaponIconWidth, weaponRowTop + kBarHeight},
+                      true);
+    m_display.BltFast(static_cast<float>(ScreenW() - kFragsIconInset), barY, *m_frags,
+                      {0, 0, m_frags->Width(), m_frags->Height()}, true);
+}
+
+void GraphicsLayer::DrawCrosshair(float x, float y) {
+    constexpr float kHalf = kCrossSize / 2.0f;
+    DrawSprite(*m_cross, x - kHalf, y - kHalf, {0, 0, kCrossSize, kCrossSize}, kCrossSize, kCrossSize, 1, kCrossSize,
+               kCrossSize);
+}
+
+void GraphicsLayer::DrawFragPanel(float alpha) {
+    DrawSprite(*m_frag, static_cast<float>(ScreenW() / 2 - kFragPanelWidth / 2),
+               static_cast<float>(ScreenH() / 2 - kFragPanelHeight / 2), {0, 0, kFragPanelWidth, kFragPanelHeight},
+               kFragPanelWidth, kFragPanelHeight, alpha, kFragPanelWidth, kFragPanelHeight);
+}
+
+void GraphicsLayer::DrawDeathOverlay(const clsObject& overlay) {
+    DrawSprite(*m_death, static_cast<float>(ScreenW() / 2 - overlay.Width / 2),
+               static_cast<float>(ScreenH() / 2 - overlay.Height / 2), {0, 0, kDeathWidth, kDeathHeight}, kDeathWidth,
+               kDeathHeight, overlay.Blend, kDeathWidth, kDeathHeight);
+}
+
+void GraphicsLayer::DrawText(const std::string& text, float x, int16_t y, int font, float r, float g, float b,
+                             int16_t reduction) {
+    const FontMetric& metric = kFontMetrics.at(static_cast<size_t>(font));
+    platform::Surface& surface = *m_fonts.at(static_cast<size_t>(font));
+    for (const GlyphPlacement& glyph : LayoutText(text, x, font, reduction)) {
+        int16_t w = metric.CellWidth;
+        int16_t h = metric.CellHeight;
+        m_display.ZobrazSprajt(surface, glyph.X, y, w, h, 0, 0, glyph.Source, w, h, 0, 1, r, g, b, 0,
+                               metric.TextureWidth, metric.TextureHeight);
+    }
+}
+
+void GraphicsLayer::DrawSystemText(int x, int y, const std::string& text) {
+    constexpr uint8_t kWhite = 255;
+    m_display.DrawSystemText(x, y, text, kWhite, kWhite, kWhite);
+}

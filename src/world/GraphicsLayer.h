@@ -1,0 +1,73 @@
+// The game's drawing: the display of one game, the fixed set of bitmaps under gfx/, and one routine
+// for each layer or element of the picture.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Display.h"
+
+struct Program;
+struct World;
+class clsObject;
+
+class GraphicsLayer {
+public:
+    /// The effect images, by effect type; type 3 has none.
+    static constexpr int kEffectImages = 8;
+
+    explicit GraphicsLayer(Program& program);
+
+    /// Opens the display at the configured size and loads the fixed bitmaps. False when either
+    /// fails; the reason is in engine.htm.
+    bool InitDirectDraw();
+    /// Loads the fixed bitmaps; raises a GameError naming the first that fails.
+    void LoadGraphics();
+    /// Loads a bitmap with a colour key ((0, 0, 0) means magenta); raises a GameError when it cannot.
+    std::shared_ptr<platform::Surface> LoadSurface(const std::filesystem::path& path, bool texture, uint8_t r = 0,
+                                                   uint8_t g = 0, uint8_t b = 0);
+    /// Closes the display; the loaded surfaces keep their pixels.
+    void ReleaseDisplay();
+    bool IsDisplayReady() const { return m_display.IsDisplayReady(); }
+    void FlipScreen() { m_display.FlipScreen(); }
+    platform::Display& Display() { return m_display; }
+
+    // The layers of one frame, in drawing order.
+    void DrawBackground(const World& world);
+    void DrawBackLayer(World& world);
+    void DrawFrontLayer(World& world);
+    /// Life bar, marker, weapon icon (the 33-pixel row starting at weaponRowTop) and frags icon.
+    void DrawHud(int16_t health, int16_t weaponRowTop);
+    /// The crosshair centred on (x, y).
+    void DrawCrosshair(float x, float y);
+    /// The frag panel centred on the screen with the given opacity.
+    void DrawFragPanel(float alpha);
+    /// The death picture centred by the overlay object's size, with its opacity.
+    void DrawDeathOverlay(const clsObject& overlay);
+    /// A text in one of the four bitmap fonts.
+    void DrawText(const std::string& text, float x, int16_t y, int font, float r, float g, float b,
+                  int16_t reduction);
+    /// A plain note in the display's own small font.
+    void DrawSystemText(int x, int y, const std::string& text);
+
+    int32_t ScreenW() const;
+    int32_t ScreenH() const;
+
+private:
+    void DrawLayer(World& world, std::vector<std::unique_ptr<clsObject>>& layer);
+    void DrawSprite(platform::Surface& surface, float x, float y, const platform::Rect& src, int16_t w, int16_t h,
+                    float alpha, int16_t texW, int16_t texH);
+    std::shared_ptr<platform::Surface> Fixed(const char* gamePath);
+
+    Program& m_program;
+    platform::Display m_display;
+
+    // The fixed bitmaps.
+    std::shared_ptr<platform::Surface> m_shadow, m_holes, m_death, m_frag, m_frags, m_life, m_marker, m_weapons;
+    std::array<std::shared_ptr<platform::Surface>, 4> m_fonts;
+    std::array<std::shared_ptr<platform::Surface>, kEffectImages> m_effects;
+    std::shared_ptr<platform::Surface> m_muzzleFlash, m_behind, m_bullets, m_cross;
+};

@@ -1,0 +1,58 @@
+// The camera moving the world under the local player.
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "players/PlayerArray.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr int32_t kScreenW = 640;
+constexpr int32_t kScreenH = 480;
+
+class CameraTest : public ::testing::Test {
+protected:
+    World world;
+    PlayerArray players;
+    Camera camera{world, players, 1, kScreenW, kScreenH};
+};
+
+TEST_F(CameraTest, UnlockedShiftKeepsMapPositions) {
+    players.At(1, kScreenW).X = 100;
+    players.At(2, kScreenW).X = 300;
+    float dx = 5, dy = 0;
+    camera.MoveWorld(dx, dy, false);
+    EXPECT_EQ(world.MapOffsetX, 5);
+    EXPECT_EQ(players.At(1, kScreenW).X - world.MapOffsetX, 100);
+    EXPECT_EQ(players.At(2, kScreenW).X, 305);
+}
+
+TEST_F(CameraTest, LockedAxisReleasesNearTheCentre) {
+    struct Case {
+        float playerX;
+        bool force;
+        bool lockAfter;
+        double offsetAfter;
+    };
+    for (const Case& c : {Case{340, false, true, 0}, Case{330, false, false, 3}, Case{330, true, true, 0}}) {
+        world = World{};
+        world.CameraLockX = true;
+        players.At(1, kScreenW).X = c.playerX;
+        float dx = 3, dy = 0;
+        camera.MoveWorld(dx, dy, c.force);
+        EXPECT_EQ(world.CameraLockX, c.lockAfter) << c.playerX << " force " << c.force;
+        EXPECT_EQ(world.MapOffsetX, c.offsetAfter);
+    }
+}
+
+TEST_F(CameraTest, TestCameraReleasesInTheCentreBand) {
+    for (const auto& [x, released] : {std::pair{255.0f, false}, {256.0f, true}, {383.0f, true}, {384.0f, false}}) {
+        world.CameraLockX = true;
+        players.At(1, kScreenW).X = x;
+        players.At(1, kScreenW).Y = 0;
+        camera.TestCamera();
+        EXPECT_EQ(!world.CameraLockX, released) << x;
+    }
+}
+
+}  // namespace
