@@ -1,45 +1,19 @@
 // Start-up, run as the real program from a copy of the assembled program folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
 #include "frontend/clsLanguage.h"
 #include "startup/Program.h"
 #include "startup/clsLogWrite.h"
 #include "startup/mdlMain.h"
-#include "TestFolder.h"
+#include "GameRun.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;  // standard output and error together
-};
-
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder.CopyFrom(KORVEL_GAME_DIR);
-        std::filesystem::remove_all(folder.Path() / "log");
-    }
+    RunResult Run(const std::string& arguments) { return folder.Run(arguments); }
 
-    RunResult Run(const std::string& arguments) {
-        const auto out = folder.Path() / "run.out";
-        const std::string command = "'" + (folder.Path() / "korvel").string() + "' " + arguments + " >'" +
-                                    out.string() + "' 2>&1 </dev/null";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("run.out")};
-    }
-
-    std::string Setting(const std::string& from, const std::string& to) {
-        std::string config = folder.Read("config.cfg");
-        const auto at = config.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        config.replace(at, from.size(), to);
-        folder.Write("config.cfg", config);
-        return config;
-    }
+    void Setting(const std::string& from, const std::string& to) { folder.Edit("config.cfg", from, to); }
 
     // The entries of a page, each as written.
     static std::string PageOf(const std::vector<std::string>& entries, const std::string& file) {
@@ -50,7 +24,7 @@ protected:
         return scratch.Read("log/" + file);
     }
 
-    TestFolder folder;
+    GameFolder folder;
 };
 
 const std::vector<std::string> kStartEntries = {"Inicializace enginu..",

@@ -1,0 +1,117 @@
+// Whole games run headless with the fixed step: every shipped map loads, runs and tears down, and
+// bad maps end with an error instead of a crash.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "world/clsCoding.h"
+#include "GameRun.h"
+
+namespace {
+
+std::vector<std::string> ShippedMaps() {
+    std::vector<std::string> maps;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KORVEL_GAME_DIR) / "mapy")) {
+        if (entry.path().extension() == ".vks") maps.push_back(entry.path().stem().string());
+    }
+    std::sort(maps.begin(), maps.end());
+    return maps;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(EngineScenario, EveryShippedMapPlays) {
+    const auto maps = ShippedMaps();
+    ASSERT_GE(maps.size(), 4u);
+    for (const std::string& map : maps) {
+        SCOPED_TRACE(map);
+        GameFolder folder;
+        const RunResult run = folder.Run("--headless --fixed-step --map " + map + " --frames 200 --dump-state state.json");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+
+        const std::string mapLog = folder.Read("log/map.htm");
+        const size_t first = mapLog.find("Nahrávám " + map + ".vks..");
+        const size_t last = mapLog.find("Konec cachování.<br>Konec nahrávání.");
+        EXPECT_NE(first, std::string::npos);
+        EXPECT_NE(last, std::string::npos);
+        EXPECT_LT(first, last);
+        const std::string debug = folder.Read("log/debug.htm");
+        for (const char* line : {"Výsledky Procedury TestPoints:", "Nejnižší v X ose: <b>", "Nejnižší v Y ose: <b>"}) {
+            EXPECT_TRUE(Contains(debug, line)) << line;
+        }
+        const std::string engine = folder.Read("log/engine.htm");
+        EXPECT_TRUE(Contains(engine, "Uvolňuji paměť.."));
+        EXPECT_TRUE(Contains(engine, "Paměť uvolněna, počet chyb: 0"));
+        EXPECT_FALSE(folder.Exists("tmp/cache.map"));
+
+        const std::string state = folder.Read("state.json");
+        EXPECT_TRUE(Contains(state, "\"name\": \"" + map + "\""));
+        EXPECT_TRUE(Contains(state, "\"passes\": 200"));
+        EXPECT_TRUE(Contains(state, "\"gameOver\": false"));
+        EXPECT_FALSE(Contains(state, "\"swapPoints\": 0"));
+    }
+}
+
+class BadMapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        map = ShippedMaps().front();
+        text = clsCoding::DecodeBytes(folder.Read("mapy/" + map + ".vks"));
+    }
+    void WriteMap(const std::string& mapText) { folder.Write("mapy/" + map + ".vks", clsCoding::Encode(mapText)); }
+    // The map text with one field (from 0) of the first object record that is no swap point replaced.
+    std::string WithObjectField(size_t field, const std::string& value) const {
+        constexpr size_t kSpecialField = 6;
+        size_t lineStart = text.find('\n', text.find('\n') + 1) + 1;
+        std::vector<std::string> fields;
+        size_t lineEnd = lineStart;
+        for (;; lineStart = lineEnd + 2) {
+            lineEnd = text.find('\r', lineStart);
+            fields.clear();
+            std::stringstream line(text.substr(lineStart, lineEnd - lineStart));
+            for (std::string f; std::getline(line, f, ',');) fields.push_back(f);
+            std::string special = fields.at(kSpecialField);
+            for (char& c : special) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (special != "\"SWAPPOINT\"") break;
+        }
+        fields.at(field) = value;
+        std::string joined;
+        for (const auto& f : fields) joined += (joined.empty() ? "" : ",") + f;
+        return text.substr(0, lineStart) + joined + text.substr(lineEnd);
+    }
+
+    GameFolder folder;
+    std::string map;
+    std::string text;
+};
+
+TEST_F(BadMapTest, EndsWithAnErrorNotACrash) {
+    const std::string cases[] = {
+        text.substr(0, text.size() / 2),              // truncated
+        WithObjectField(3, "left"),                   // text where a number belongs (X)
+        WithObjectField(2, "\"a\""),                  // a texture name shorter than 4 characters
+        WithObjectField(2, "\"missing.bmp\""),        // a missing texture and .info
+        WithObjectField(1, "77"),                     // a texture folder that does not exist
+    };
+    for (const std::string& bad : cases) {
+        WriteMap(bad);
+        const RunResult run = folder.Run("--headless --fixed-step --map " + map + " --frames 50");
+        EXPECT_EQ(run.exitCode, 1) << bad.substr(0, 200) << "\n" << run.output;
+        EXPECT_TRUE(Contains(run.output, "Chyba: ")) << run.output;
+        EXPECT_TRUE(Contains(folder.Read("log/error.htm"), "<b>Chyba</b>"));
+    }
+    std::filesystem::remove(folder.Path() / "mapy" / (map + ".vks"));
+    EXPECT_EQ(folder.Run("--headless --fixed-step --map " + map + " --frames 50").exitCode, 1);
+}
+
+TEST_F(BadMapTest, BrokenMapScriptIsReportedOnceAndTheGameGoesOn) {
+    folder.Write("mapy/" + map + ".jscript", "function move_cube() {\n  var a = 1;\n  nosuch(a);\n}\n");
+    const RunResult run = folder.Run("--headless --fixed-step --map " + map + " --frames 100");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "Chyba skriptu: ")) << run.output;
+    const std::string scriptLog = folder.Read("log/script.htm");
+    EXPECT_TRUE(Contains(scriptLog, "Řádek:3, Název: "));
+    EXPECT_EQ(scriptLog.find("Řádek:"), scriptLog.rfind("Řádek:")) << "reported once";
+}
+
+}  // namespace
