@@ -246,7 +246,10 @@ void frmEngine::VykresliSprajty() {
     m_graphics.DrawCrosshair(m_mouseX, m_mouseY);
     DrawHudTexts();
     if (m_overlayActive) m_graphics.DrawDeathOverlay(m_overlay);
-    if (FragTableShown) m_graphics.DrawFragPanel(m_fragPanelFade);
+    if (FragTableShown) {
+        m_graphics.DrawFragPanel(m_fragPanelFade);
+        m_graphics.DrawFragTable(m_program.Players);
+    }
 }
 
 void frmEngine::DrawHudTexts() {

@@ -1,10 +1,12 @@
 // Loading the fixed bitmaps and drawing the map layers, the HUD and the overlays.
 #include "world/GraphicsLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Convert.h"
 #include "core/GameError.h"
+#include "players/PlayerArray.h"
 #include "startup/Program.h"
 #include "world/TextDrawing.h"
 #include "world/World.h"
@@ -185,6 +187,29 @@ void GraphicsLayer::DrawFragPanel(float alpha) {
     DrawSprite(*m_frag, static_cast<float>(ScreenW() / 2 - kFragPanelWidth / 2),
                static_cast<float>(ScreenH() / 2 - kFragPanelHeight / 2), {0, 0, kFragPanelWidth, kFragPanelHeight},
                kFragPanelWidth, kFragPanelHeight, alpha, kFragPanelWidth, kFragPanelHeight);
+}
+
+void GraphicsLayer::DrawFragTable(const PlayerArray& players) {
+    constexpr int kFont = 3;
+    constexpr int16_t kReduction = 4;
+    constexpr int kFirstRow = 34;
+    constexpr int kRowHeight = 13;
+    constexpr int kNameInset = 14;
+    constexpr int kFragsColumn = 160;
+    constexpr size_t kNameLength = 13;
+    std::vector<const clsPlayer*> table;
+    for (int i = 1; i <= players.UpperBound(); ++i) {
+        if (const clsPlayer* p = players.Find(i)) table.push_back(p);
+    }
+    std::stable_sort(table.begin(), table.end(), [](const clsPlayer* a, const clsPlayer* b) { return a->Frags > b->Frags; });
+    const float left = static_cast<float>(ScreenW() / 2 - kFragPanelWidth / 2);
+    const int top = ScreenH() / 2 - kFragPanelHeight / 2;
+    for (size_t row = 0; row < table.size(); ++row) {
+        const auto y = static_cast<int16_t>(top + kFirstRow + kRowHeight * static_cast<int>(row));
+        const float shade = table[row]->Bot ? 0.8f : 1.0f;
+        DrawText(table[row]->sName.substr(0, kNameLength), left + kNameInset, y, kFont, 1, shade, shade, kReduction);
+        DrawText(std::to_string(table[row]->Frags), left + kFragsColumn, y, kFont, 1, 1, 0.3f, kReduction);
+    }
 }
 
 void GraphicsLayer::DrawDeathOverlay(const clsObject& overlay) {

@@ -12,6 +12,7 @@
 
 struct Program;
 struct World;
+class PlayerArray;
 class clsObject;
 
 class GraphicsLayer {
@@ -45,6 +46,8 @@ public:
     void DrawCrosshair(float x, float y);
     /// The frag panel centred on the screen with the given opacity.
     void DrawFragPanel(float alpha);
+    /// Every player's name and frags on the frag panel, the best first.
+    void DrawFragTable(const PlayerArray& players);
     /// The death picture centred by the overlay object's size, with its opacity.
     void DrawDeathOverlay(const clsObject& overlay);
     /// A text in one of the four bitmap fonts.
