@@ -190,25 +190,34 @@ void GraphicsLayer::DrawFragPanel(float alpha) {
 }
 
 void GraphicsLayer::DrawFragTable(const PlayerArray& players) {
+    // The panel has ten rows under its header; the local player always keeps a row.
     constexpr int kFont = 3;
     constexpr int16_t kReduction = 4;
-    constexpr int kFirstRow = 34;
-    constexpr int kRowHeight = 13;
-    constexpr int kNameInset = 14;
-    constexpr int kFragsColumn = 160;
+    constexpr int kFirstRow = 36;
+    constexpr int kRowHeight = 21;
+    constexpr int kTextDrop = 3;
+    constexpr size_t kRows = 10;
+    constexpr int kNameInset = 12;
+    constexpr int kFragsColumn = 156;
     constexpr size_t kNameLength = 13;
     std::vector<const clsPlayer*> table;
     for (int i = 1; i <= players.UpperBound(); ++i) {
         if (const clsPlayer* p = players.Find(i)) table.push_back(p);
     }
     std::stable_sort(table.begin(), table.end(), [](const clsPlayer* a, const clsPlayer* b) { return a->Frags > b->Frags; });
+    const clsPlayer* local = players.Find(m_program.LocalPlayer);
+    if (table.size() > kRows) {
+        const bool localShown = std::find(table.begin(), table.begin() + kRows, local) != table.begin() + kRows;
+        table.resize(kRows);
+        if (local && !localShown) table.back() = local;
+    }
     const float left = static_cast<float>(ScreenW() / 2 - kFragPanelWidth / 2);
     const int top = ScreenH() / 2 - kFragPanelHeight / 2;
     for (size_t row = 0; row < table.size(); ++row) {
-        const auto y = static_cast<int16_t>(top + kFirstRow + kRowHeight * static_cast<int>(row));
-        const float shade = table[row]->Bot ? 0.8f : 1.0f;
-        DrawText(table[row]->sName.substr(0, kNameLength), left + kNameInset, y, kFont, 1, shade, shade, kReduction);
-        DrawText(std::to_string(table[row]->Frags), left + kFragsColumn, y, kFont, 1, 1, 0.3f, kReduction);
+        const auto y = static_cast<int16_t>(top + kFirstRow + kTextDrop + kRowHeight * static_cast<int>(row));
+        const float shade = table[row] == local ? 0.3f : 1.0f;
+        DrawText(table[row]->sName.substr(0, kNameLength), left + kNameInset, y, kFont, 1, 1, shade, kReduction);
+        DrawText(std::to_string(table[row]->Frags), left + kFragsColumn, y, kFont, 1, 1, 1, kReduction);
     }
 }
 
