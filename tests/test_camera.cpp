@@ -3,7 +3,9 @@
 
 #include "engine/Camera.h"
 #include "players/PlayerArray.h"
+#include "startup/Program.h"
 #include "world/World.h"
+#include "TestFolder.h"
 
 namespace {
 
@@ -12,19 +14,21 @@ constexpr int32_t kScreenH = 480;
 
 class CameraTest : public ::testing::Test {
 protected:
+    TestFolder folder;
+    Program program{folder.Path(), CommandLine{}};
     World world;
-    PlayerArray players;
+    PlayerArray& players = program.Players;
     Camera camera{world, players, 1, kScreenW, kScreenH};
 };
 
 TEST_F(CameraTest, UnlockedShiftKeepsMapPositions) {
-    players.At(1, kScreenW).X = 100;
-    players.At(2, kScreenW).X = 300;
+    players.At(1).SetX(100);
+    players.At(2).SetX(300);
     float dx = 5, dy = 0;
     camera.MoveWorld(dx, dy, false);
     EXPECT_EQ(world.MapOffsetX, 5);
-    EXPECT_EQ(players.At(1, kScreenW).X - world.MapOffsetX, 100);
-    EXPECT_EQ(players.At(2, kScreenW).X, 305);
+    EXPECT_EQ(players.At(1).X() - world.MapOffsetX, 100);
+    EXPECT_EQ(players.At(2).X(), 305);
 }
 
 TEST_F(CameraTest, LockedAxisReleasesNearTheCentre) {
@@ -37,7 +41,7 @@ TEST_F(CameraTest, LockedAxisReleasesNearTheCentre) {
     for (const Case& c : {Case{340, false, true, 0}, Case{330, false, false, 3}, Case{330, true, true, 0}}) {
         world = World{};
         world.CameraLockX = true;
-        players.At(1, kScreenW).X = c.playerX;
+        players.At(1).SetX(c.playerX);
         float dx = 3, dy = 0;
         camera.MoveWorld(dx, dy, c.force);
         EXPECT_EQ(world.CameraLockX, c.lockAfter) << c.playerX << " force " << c.force;
@@ -48,8 +52,8 @@ TEST_F(CameraTest, LockedAxisReleasesNearTheCentre) {
 TEST_F(CameraTest, TestCameraReleasesInTheCentreBand) {
     for (const auto& [x, released] : {std::pair{255.0f, false}, {256.0f, true}, {383.0f, true}, {384.0f, false}}) {
         world.CameraLockX = true;
-        players.At(1, kScreenW).X = x;
-        players.At(1, kScreenW).Y = 0;
+        players.At(1).SetX(x);
+        players.At(1).Y = 0;
         camera.TestCamera();
         EXPECT_EQ(!world.CameraLockX, released) << x;
     }

@@ -52,10 +52,11 @@ std::string DumpState(const Program& program, const World& world, const GameCoun
         const clsPlayer* p = program.Players.Find(i);
         if (!p) continue;
         out << (first ? "" : ",") << "\n    { \"index\": " << i << ", \"name\": " << Quote(p->sName)
-            << ", \"bot\": " << Bool(p->Bot) << ", \"x\": " << Number(p->X - world.MapOffsetX)
+            << ", \"bot\": " << Bool(p->Bot) << ", \"x\": " << Number(p->X() - world.MapOffsetX)
             << ", \"y\": " << Number(p->Y - world.MapOffsetY) << ", \"state\": " << p->State
-            << ", \"health\": " << p->Health << ", \"frags\": " << p->Frags << ", \"death\": " << Bool(p->Death)
-            << ", \"weapon\": " << static_cast<int>(p->Weapon) << " }";
+            << ", \"health\": " << p->Health() << ", \"frags\": " << p->Frags() << ", \"death\": " << Bool(p->Death())
+            << ", \"weapon\": " << static_cast<int>(p->Weapon()) << ", \"ammo\": " << (p->count() > 0 ? p->WeaponAmmo() : 0)
+            << " }";
         first = false;
     }
     out << " ],\n";

@@ -40,7 +40,8 @@ frmEngine::frmEngine(Program& program, std::string mapName)
     : m_program(program),
       m_mapName(std::move(mapName)),
       m_graphics(program),
-      m_camera(m_world, program.Players, program.LocalPlayer, program.ScreenW, program.ScreenH),
+      m_game(program),
+      m_world(m_game.world),
       CONTROL(program),
       TIMER(*program.Clock),
       AnimTimer(*program.Clock),
@@ -59,6 +60,9 @@ frmEngine::frmEngine(Program& program, std::string mapName)
     MiscTimer.Tick = [this] { MiscTimer_Tick(); };
     tmrWaiting.Timer = [this] { tmrWaiting_Timer(); };
     tmrEndGame.Timer = [this] { tmrEndGame_Timer(); };
+    m_game.LoadSkinSurfaces = [this](int player, const std::string& skin) {
+        m_graphics.LoadSkinSurfaces(player, skin);
+    };
 }
 
 frmEngine::~frmEngine() = default;
@@ -67,7 +71,7 @@ GameResult frmEngine::Run() {
     try {
         Form_Load();
         // The waiting timer starts the frame loop once the map is loaded and the player admitted.
-        while (!m_started && NetAdmitted && !m_quitRequested) {
+        while (!m_started && m_game.NetAdmitted && !m_quitRequested) {
             m_program.AdvanceFixedStep();
             DoEvents();
             if (!m_program.Options.FixedStep) std::this_thread::sleep_for(kIdleSleep);
@@ -84,10 +88,15 @@ GameResult frmEngine::Run() {
 
 void frmEngine::Form_Load() {
     m_pump.Attach(&m_graphics.Display());
+    m_pump.Attach(&m_input);
+    DirectInput = std::make_unique<clsDirectInput>(m_program, m_input);
+    WireInput();
     if (!m_graphics.InitDirectDraw()) {
         throw GameError(ErrorNumber::kInvalidProcedureCall, "The display cannot be opened; see engine.htm");
     }
     m_displayOpen = true;
+    DirectInput->Initialize(m_graphics.Display().WindowId());
+    DirectInput->SetCursor(static_cast<float>(m_program.ScreenW) / 2, static_cast<float>(m_program.ScreenH) / 2);
 
     // The map's loading picture, when it has one.
     const auto picture = m_program.Resolve("\\mapy\\" + m_mapName + ".bmp");
@@ -107,31 +116,17 @@ void frmEngine::Form_Load() {
     m_loadingPicture.reset();
 
     // The local player of a single-player game.
-    clsPlayer& local = m_program.Players.At(m_program.LocalPlayer, m_program.ScreenW);
+    m_graphics.ResizeSkinSurfaces(m_program.Players.UpperBound());
+    clsPlayer& local = m_program.Players.At(m_program.LocalPlayer);
     local.Player = static_cast<uint8_t>(m_program.LocalPlayer);
     local.sName = m_program.PlayerName;
-    local.R = m_program.PlayerColor.R;
-    local.G = m_program.PlayerColor.G;
-    local.b = m_program.PlayerColor.B;
-    CentreViewOnFirstSwapPoint();
+    local.SetRGB(m_program.PlayerColor.R, m_program.PlayerColor.G, m_program.PlayerColor.B);
+    local.InitializePlayer(m_program.PlayerSkin);
 
-    NetAdmitted = true;
+    m_game.NetAdmitted = true;
     Waiting = false;
-    m_fragPanelFade = 0;
+    m_game.FragFade = 0;
     tmrWaiting.SetEnabled(true);
-}
-
-void frmEngine::CentreViewOnFirstSwapPoint() {
-    if (m_world.SwapPoints.empty()) return;
-    const SwapPoint& first = m_world.SwapPoints.front();
-    const double mapX = first.X * m_world.TileSize;
-    const double mapY = first.Y * m_world.TileSize;
-    double left = mapX - m_program.ScreenW / 2.0;
-    double top = mapY - m_program.ScreenH / 2.0;
-    left = std::max<double>(m_world.MapLeft, std::min<double>(left, m_world.MapRight - m_program.ScreenW));
-    top = std::max<double>(m_world.MapTop, std::min<double>(top, m_world.MapBottom - m_program.ScreenH));
-    m_world.MapOffsetX = -left;
-    m_world.MapOffsetY = -top;
 }
 
 void frmEngine::DrawLoadingScreen(const std::string& caption) {
@@ -164,33 +159,35 @@ void frmEngine::DrawLoadingScreen(const std::string& caption) {
 }
 
 void frmEngine::tmrWaiting_Timer() {
-    if (!NetAdmitted || !m_world.MapLoaded) return;
-    NetAdmitted = true;
+    if (!m_game.NetAdmitted || !m_world.MapLoaded) return;
+    m_game.NetAdmitted = true;
     Waiting = false;
     m_started = true;
-    m_fragPanelFade = 0;
+    m_game.FragFade = 0;
     tmrWaiting.SetEnabled(false);
-    for (int i = 1; i <= m_program.Players.UpperBound(); ++i) m_program.Players.At(i, m_program.ScreenW);
+    for (int i = 1; i <= m_program.Players.UpperBound(); ++i) m_program.Players.At(i);
     GameLoop();
 }
 
 void frmEngine::tmrEndGame_Timer() {
-    NetAdmitted = false;
+    m_game.NetAdmitted = false;
     tmrEndGame.SetEnabled(false);
 }
 
 void frmEngine::GameLoop() {
-    while (NetAdmitted) {
+    while (m_game.NetAdmitted) {
         m_program.AdvanceFixedStep();
         bool failed = false;
         try {
             if (!Waiting && !Paused) {
                 AnimTimer.Timr(kLogicInterval);
                 MapTimer.Timr(kLogicInterval);
+                DirectInput->CheckMouse();
+                DirectInput->CheckKeyboard();
                 KeysTimer.Timr(kLogicInterval);
                 GravityTimer.Timr(kLogicInterval);
             }
-            if (m_overlayActive) MiscTimer.Timr(kLogicInterval);
+            if (m_game.OverlayActive) MiscTimer.Timr(kLogicInterval);
             VykresliSprajty();
             if (Paused) {
                 m_graphics.DrawSystemText(static_cast<int>(RoundHalfEven(m_program.ScreenW / 2.0 - 10)),
@@ -210,7 +207,7 @@ void frmEngine::GameLoop() {
         if (failed) RecoverDisplay();
 
         ++m_passes;
-        if (m_program.Options.Frames && m_passes >= *m_program.Options.Frames) NetAdmitted = false;
+        if (m_program.Options.Frames && m_passes >= *m_program.Options.Frames) m_game.NetAdmitted = false;
     }
     GameCounters counters;
     counters.MapName = m_mapName;
@@ -222,7 +219,7 @@ void frmEngine::GameLoop() {
 void frmEngine::RecoverDisplay() {
     // A failed pass means the display was lost: wait until it can be had again, then rebuild it.
     Paused = true;
-    while (!m_graphics.IsDisplayReady() && NetAdmitted && !m_quitRequested) {
+    while (!m_graphics.IsDisplayReady() && m_game.NetAdmitted && !m_quitRequested) {
         DoEvents();
         std::this_thread::sleep_for(kIdleSleep);
     }
@@ -233,22 +230,36 @@ void frmEngine::RecoverDisplay() {
     }
     m_error = "The display was lost and cannot be opened again; see engine.htm";
     m_displayOpen = false;
-    NetAdmitted = false;
+    m_game.NetAdmitted = false;
 }
 
 void frmEngine::VykresliSprajty() {
     m_graphics.DrawBackground(m_world);
     m_graphics.DrawBackLayer(m_world);
+    DrawPlayers();
     m_graphics.DrawFrontLayer(m_world);
-    if (const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer)) {
-        m_graphics.DrawHud(local->Health, 0);
-    }
-    m_graphics.DrawCrosshair(m_mouseX, m_mouseY);
+    const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer);
+    if (local && local->count() > 0) m_graphics.DrawHud(local->Health(), static_cast<int16_t>(local->WepPosun() / 2));
+    m_graphics.DrawCrosshair(DirectInput->CursorX(), DirectInput->CursorY());
     DrawHudTexts();
-    if (m_overlayActive) m_graphics.DrawDeathOverlay(m_overlay);
-    if (FragTableShown) {
-        m_graphics.DrawFragPanel(m_fragPanelFade);
+    if (m_messageTimer.TimerTo(kMessageInterval)) m_game.DropMessage();
+    if (m_game.OverlayActive) m_graphics.DrawDeathOverlay(m_game.Overlay);
+    if (m_game.FragTableShown) {
+        m_graphics.DrawFragPanel(m_game.FragFade);
         m_graphics.DrawFragTable(m_program.Players);
+    }
+}
+
+void frmEngine::DrawPlayers() {
+    for (int i = 1; i <= m_program.Players.UpperBound(); ++i) {
+        const clsPlayer* player = m_program.Players.Find(i);
+        if (!player || player->Player == 0) continue;
+        m_graphics.DrawShadow(*player, m_world);
+        m_graphics.DrawFireGlow(*player);
+        m_graphics.DrawLegs(*player);
+        m_graphics.DrawBody(*player);
+        m_graphics.DrawHead(*player);
+        m_graphics.DrawWeaponArm(*player);
     }
 }
 
@@ -257,17 +268,17 @@ void frmEngine::DrawHudTexts() {
     const int32_t h = m_program.ScreenH;
     const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer);
     if (!local) return;
-    m_graphics.DrawText(Text(m_program, kTextLeader) + local->sName + ", " + std::to_string(local->Frags), 0, 0, 0,
+    m_graphics.DrawText(Text(m_program, kTextLeader) + local->sName + ", " + std::to_string(local->Frags()), 0, 0, 0,
                         kWhite, kWhite, kWhite, 0);
-    m_graphics.DrawText(std::to_string(local->Health) + "%", 11, static_cast<int16_t>(h - 41), 0, kWhite, kWhite,
+    m_graphics.DrawText(std::to_string(local->Health()) + "%", 11, static_cast<int16_t>(h - 41), 0, kWhite, kWhite,
                         kWhite, 7);
-    m_graphics.DrawText(std::to_string(local->Frags), static_cast<float>(m_program.ScreenW - 70),
+    m_graphics.DrawText(std::to_string(local->Frags()), static_cast<float>(m_program.ScreenW - 70),
                         static_cast<int16_t>(h - 47), 0, 1.0f, 0.1f, 0.1f, 0);
-    for (int i = 0; i < kMessageLines; ++i) {
-        if (!MessageLines[static_cast<size_t>(i)].empty()) {
-            m_graphics.DrawText(MessageLines[static_cast<size_t>(i)], 10, static_cast<int16_t>(40 + 15 * i), 0, 1.0f,
-                                1.0f, 0.0f, 6);
-        }
+    m_graphics.DrawText(std::to_string(local->count() > 0 ? local->WeaponAmmo() : 0), 145,
+                        static_cast<int16_t>(h - 41), 0, kWhite, kWhite, kWhite, 8);
+    for (int i = 0; i < Game::kMessageLines; ++i) {
+        const std::string& line = m_game.Messages[static_cast<size_t>(i)];
+        if (!line.empty()) m_graphics.DrawText(line, 10, static_cast<int16_t>(40 + 15 * i), 0, 1.0f, 1.0f, 0.0f, 6);
     }
 }
 
@@ -275,7 +286,7 @@ void frmEngine::DoEvents() {
     m_pump.Pump();
     if (m_pump.QuitRequested()) {
         m_quitRequested = true;
-        NetAdmitted = false;
+        m_game.NetAdmitted = false;
     }
     for (const platform::InputEvent& event : m_pump.TakeEvents()) HandleInput(event);
     tmrWaiting.Poll();
@@ -283,19 +294,68 @@ void frmEngine::DoEvents() {
 }
 
 void frmEngine::HandleInput(const platform::InputEvent& event) {
-    using Type = platform::InputEvent::Type;
-    if (event.Kind == Type::MouseMotion) {
-        m_mouseX = static_cast<float>(event.X);
-        m_mouseY = static_cast<float>(event.Y);
-    } else if (event.Kind == Type::KeyDown && !event.Repeat) {
-        if (event.Scancode == platform::Scancode::kEscape) NetAdmitted = false;
-        if (event.Scancode == platform::Scancode::kP) Paused = !Paused;
+    // The window's own key events: P pauses the game; Escape also ends a paused game, whose input
+    // devices are not polled.
+    if (event.Kind != platform::InputEvent::Type::KeyDown || event.Repeat) return;
+    if (event.Scancode == platform::Scancode::kP) SetPaused(!Paused);
+    if (event.Scancode == platform::Scancode::kEscape && Paused) m_game.NetAdmitted = false;
+}
+
+void frmEngine::SetPaused(bool paused) {
+    Paused = paused;
+    m_input.Capture(!paused);
+}
+
+void frmEngine::WireInput() {
+    DirectInput->KeyDown = [this](uint8_t code) { DirectInput_KeyDown(code); };
+    DirectInput->KeyUp = [this](uint8_t code) { DirectInput_KeyUp(code); };
+    DirectInput->MouseMove = [this](int16_t dx, int16_t dy, float x, float y) { DirectInput_MouseMove(dx, dy, x, y); };
+    DirectInput->MouseClick = [this](float x, float y, int16_t button) { DirectInput_MouseClick(x, y, button); };
+    DirectInput->MouseRoll = [this](int16_t dz) { DirectInput_MouseRoll(dz); };
+}
+
+void frmEngine::DirectInput_KeyDown(uint8_t code) {
+    constexpr uint8_t kEscape = 1;
+    constexpr uint8_t kFirstWeaponKey = 2;
+    constexpr uint8_t kLastWeaponKey = 6;
+    if (m_world.MapLoaded) m_game.KeyState[code] = true;
+    if (code == kEscape) m_game.NetAdmitted = false;
+    if (code >= kFirstWeaponKey && code <= kLastWeaponKey) {
+        m_game.Local().SetWeapon(static_cast<uint8_t>(code - kFirstWeaponKey + 1));
     }
 }
 
-void frmEngine::AnimTimer_Tick() {
-    for (int i = 1; i <= m_program.Players.UpperBound(); ++i) m_program.Players.At(i, m_program.ScreenW);
+void frmEngine::DirectInput_KeyUp(uint8_t code) {
+    if (m_world.MapLoaded) m_game.KeyState[code] = false;
+    clsPlayer& local = m_game.Local();
+    const bool walkingThatWay = (code == m_program.KeyRight && local.GoRight == 1) ||
+                                (code == m_program.KeyLeft && local.GoRight == 0);
+    if (walkingThatWay && local.State == clsPlayer::kWalking) local.State = clsPlayer::kStanding;
 }
+
+void frmEngine::DirectInput_MouseMove(int16_t, int16_t, float x, float y) {
+    constexpr float kShoulderX = 35;
+    constexpr float kShoulderY = 12;
+    clsPlayer& local = m_game.Local();
+    if (local.Death()) return;
+    local.SetWeaponAngle(static_cast<float>(m_program.Aim.Angle(x, y, local.X() + kShoulderX, local.Y + kShoulderY)));
+    if (local.WeaponChange) local.MachniWeapon();
+}
+
+void frmEngine::DirectInput_MouseClick(float, float, int16_t button) {
+    clsPlayer& local = m_game.Local();
+    if (local.Death() || !m_game.NetAdmitted) return;
+    if (button == 0) local.LetFire();
+    if (button == 1 && local.State < clsPlayer::kRising) local.State = clsPlayer::kRising;
+}
+
+void frmEngine::DirectInput_MouseRoll(int16_t dz) {
+    clsPlayer& local = m_game.Local();
+    if (local.Death() || !m_game.NetAdmitted) return;
+    local.SetWeapon(static_cast<uint8_t>(local.WeaponNext(dz >= 0)));
+}
+
+void frmEngine::AnimTimer_Tick() { m_game.AnimTimer_Tick(); }
 
 void frmEngine::MapTimer_Tick() {
     if (!m_world.HasScript || m_mapScriptFailed) return;
@@ -310,16 +370,29 @@ void frmEngine::MapTimer_Tick() {
     }
 }
 
-void frmEngine::KeysTimer_Tick() {}
+void frmEngine::KeysTimer_Tick() {
+    try {
+        m_game.KeysTimer_Tick();
+    } catch (const GameError& e) {
+        TrapKeysTimerError(e);
+    }
+}
 
-void frmEngine::GravityTimer_Tick() {}
+void frmEngine::TrapKeysTimerError(const GameError& error) {
+    m_program.LogWriter.WriteLog("<b>Chyba</b> v proceduře KeysTimer, #" + std::to_string(error.Number()) +
+                                     ", Reason:<i>" + error.Description() + "</i>",
+                                 "error.htm");
+}
+
+void frmEngine::GravityTimer_Tick() { m_game.GravityTimer_Tick(); }
 
 void frmEngine::MiscTimer_Tick() {}
 
 void frmEngine::Form_Unload() {
+    DirectInput.reset();
     if (m_displayOpen) m_graphics.ReleaseDisplay();
     ReleaseEngine();
-    NetAdmitted = false;
+    m_game.NetAdmitted = false;
 }
 
 int frmEngine::ReleaseEngine() {
@@ -332,7 +405,10 @@ int frmEngine::ReleaseEngine() {
         release();
     };
     step(m_displayOpen, [this] { m_displayOpen = false; });
-    step(m_world.MapLoaded, [this] { m_world = World{}; });
+    step(m_world.MapLoaded, [this] {
+        m_world = World{};
+        m_game.WeaponItems.clear();
+    });
     step(true, [this] { m_loadingPicture.reset(); });
     m_program.LogWriter.WriteLog("Paměť uvolněna, počet chyb: " + std::to_string(errors), kEngineLog);
     return errors;

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Camera.h"
+#include "engine/Game.h"
+#include "engine/clsDirectInput.h"
+#include "platform/Input.h"
 #include "engine/StateDump.h"
 #include "engine/WindowTimer.h"
 #include "platform/EventPump.h"
@@ -18,6 +20,7 @@
 #include "world/GraphicsLayer.h"
 #include "world/World.h"
 #include "world/clsObject.h"
+#include "core/GameError.h"
 
 struct Program;
 
@@ -35,8 +38,6 @@ struct GameResult {
 
 class frmEngine {
 public:
-    static constexpr int kMessageLines = 6;
-
     frmEngine(Program& program, std::string mapName);
     ~frmEngine();
     frmEngine(const frmEngine&) = delete;
@@ -46,15 +47,12 @@ public:
     GameResult Run();
 
     // The game's run state.
-    bool NetAdmitted = false;
     bool Paused = false;
     bool Waiting = false;
-    bool FragTableShown = false;
     double FrameCount = 0;
     double FrameRate = 0;
-    std::array<std::string, kMessageLines> MessageLines;
 
-    World& GameWorld() { return m_world; }
+    Game& GetGame() { return m_game; }
 
 private:
     void Form_Load();
@@ -69,7 +67,15 @@ private:
     void RecoverDisplay();
     void DoEvents();
     void HandleInput(const platform::InputEvent& event);
-    void CentreViewOnFirstSwapPoint();
+    void WireInput();
+    void DirectInput_KeyDown(uint8_t code);
+    void DirectInput_KeyUp(uint8_t code);
+    void DirectInput_MouseMove(int16_t dx, int16_t dy, float x, float y);
+    void DirectInput_MouseClick(float x, float y, int16_t button);
+    void DirectInput_MouseRoll(int16_t dz);
+    void SetPaused(bool paused);
+    void DrawPlayers();
+    void TrapKeysTimerError(const GameError& error);
 
     void AnimTimer_Tick();
     void MapTimer_Tick();
@@ -81,8 +87,10 @@ private:
     std::string m_mapName;
     GraphicsLayer m_graphics;
     platform::EventPump m_pump;
-    World m_world;
-    Camera m_camera;
+    platform::Input m_input;
+    std::unique_ptr<clsDirectInput> DirectInput;
+    Game m_game;
+    World& m_world;
 
     // The map script and the objects it sees.
     ScriptControl m_mapScript;
@@ -97,15 +105,8 @@ private:
     // Window timers.
     WindowTimer tmrWaiting, tmrEndGame;
 
-    // The death overlay and whether it is playing.
-    clsObject m_overlay;
-    bool m_overlayActive = false;
-    float m_fragPanelFade = 0;
-
     std::shared_ptr<platform::Surface> m_loadingPicture;
     double m_lastProgressDraw = 0;
-    float m_mouseX = 0;
-    float m_mouseY = 0;
     int64_t m_passes = 0;
     bool m_started = false;
     bool m_quitRequested = false;

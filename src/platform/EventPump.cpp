@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Display.h"
+#include "platform/Input.h"
 
 namespace platform {
 
@@ -85,6 +86,7 @@ void EventPump::Pump() {
                 input.Kind = InputEvent::Type::MouseWheel;
                 // Some systems report "natural" scrolling reversed; the game wants the wheel's own sense.
                 input.Wheel = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+                if (m_input != nullptr) m_input->AddWheel(input.Wheel);
                 m_events.push_back(std::move(input));
                 break;
             case SDL_TEXTINPUT:

@@ -9,6 +9,7 @@
 namespace platform {
 
 class Display;
+class Input;
 
 /// Mouse buttons in the order the game numbers them.
 namespace MouseButton {
@@ -44,6 +45,8 @@ class EventPump {
 public:
     /// The display that hears about its window and renderer; nullptr for none.
     void Attach(Display* display) { m_display = display; }
+    /// The input that counts the wheel notches for its next mouse reading; a null Input* for none.
+    void Attach(Input* input) { m_input = input; }
 
     /// Handles every pending event.
     void Pump();
@@ -56,6 +59,7 @@ public:
 
 private:
     Display* m_display = nullptr;
+    Input* m_input = nullptr;
     bool m_quitRequested = false;
     std::vector<InputEvent> m_events;
 };

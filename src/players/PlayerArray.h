@@ -2,24 +2,27 @@
 // statistics between games.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/GameError.h"
 #include "players/clsPlayer.h"
 
+struct Program;
+
 class PlayerArray {
 public:
     static constexpr int kMaxPlayers = 16;
 
+    explicit PlayerArray(Program& program) : m_program(program) {}
+
     /// The player with this number, made when the slot is empty; a number outside 1 .. 16 raises
     /// Subscript out of range.
-    clsPlayer& At(int index, int32_t screenW) {
+    clsPlayer& At(int index) {
         if (index < 1 || index > kMaxPlayers) RaiseSubscript();
         if (static_cast<size_t>(index) > m_players.size()) m_players.resize(static_cast<size_t>(index));
         auto& slot = m_players[static_cast<size_t>(index - 1)];
-        if (!slot) slot = std::make_unique<clsPlayer>(screenW);
+        if (!slot) slot = std::make_unique<clsPlayer>(m_program);
         return *slot;
     }
 
@@ -33,5 +36,6 @@ public:
     int UpperBound() const { return static_cast<int>(m_players.size()); }
 
 private:
+    Program& m_program;
     std::vector<std::unique_ptr<clsPlayer>> m_players;
 };

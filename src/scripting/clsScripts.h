@@ -4,14 +4,57 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ScriptBinding.h"
+#include "players/WeaponRecord.h"
 
 struct Program;
 
 class clsScripts : public ScriptObject {
 public:
     explicit clsScripts(Program& program);
+
+    // The weapon table: Index sizes it (1..n, records kept) and selects record n; SetIndex selects
+    // a record; the setters and getters work on the selected record.
+    void SetIndex(int16_t i);
+    void Index(int16_t n);
+    int16_t GetIndex() const { return m_index; }
+    void Posun(int16_t v) { Current().Posun = v; }
+    int16_t GetPosun() const { return Current().Posun; }
+    void Kulka(int16_t v) { Current().Kulka = v; }
+    int16_t GetKulka() const { return Current().Kulka; }
+    void F_Posun(int16_t v) { Current().F_Posun = v; }
+    int16_t GetF_Posun() const { return Current().F_Posun; }
+    void Kadence(int16_t v) { Current().Kadence = v; }
+    int16_t GetKadence() const { return Current().Kadence; }
+    void Vystrel(const std::string& v) { Current().Vystrel = v; }
+    std::string GetVystrel() const { return Current().Vystrel; }
+    int16_t GetSameAsWeapon() const { return Current().sameasweapon ? -1 : 0; }
+    void sameasweapon(int16_t v) { Current().sameasweapon = v != 0; }
+    void Efekt(const std::string& v) { Current().Efekt = v; }
+    std::string GetEfekt() const { return Current().Efekt; }
+    void Bullets(int16_t v) { Current().Bullets = v; }
+    int16_t GetBullets() const { return Current().Bullets; }
+    void Rychlost(int16_t v) { Current().Rychlost = v; }
+    int16_t GetRychlost() const { return Current().Rychlost; }
+    void Damage(int16_t v) { Current().Damage = v; }
+    int16_t GetDamage() const { return Current().Damage; }
+    void Rozptyl(int16_t v) { Current().Rozptyl = v; }
+    int16_t GetRozptyl() const { return Current().Rozptyl; }
+    int16_t GetExplo() const { return Current().Explo ? -1 : 0; }
+    void SetExplo(int16_t v) { Current().Explo = v != 0; }
+    void SetXCor(int16_t v) { Current().XCor = v; }
+    int16_t GetXCor() const { return Current().XCor; }
+    void SetYCor(int16_t v) { Current().YCor = v; }
+    int16_t GetYCor() const { return Current().YCor; }
+    void SetRadius(int16_t v) { Current().Radius = v; }
+    int16_t GetRadius() const { return Current().Radius; }
+    void SetGravity(float v) { Current().Gravity = v; }
+    float GetGravity() const { return Current().Gravity; }
+
+    /// The selected record as a weapon slot's parameters.
+    const WeaponRecord& Record() const { return Current(); }
 
     // Game-mode switches.
     void MODE_AdditionalDamage(int16_t n);
@@ -23,5 +66,10 @@ public:
     const ScriptClass& GetScriptClass() const override;
 
 private:
+    WeaponRecord& Current();
+    const WeaponRecord& Current() const;
+
     Program& m_program;
+    std::vector<WeaponRecord> m_weapons;  // record i at element i - 1
+    int16_t m_index = 0;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "engine/AngleRoutine.h"
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
 #include "platform/ScriptControl.h"
@@ -18,6 +19,7 @@
 #include "startup/clsLogWrite.h"
 
 class clsLanguage;
+class Game;
 
 /// The player's colour, each component 0..1.
 struct PlayerColour {
@@ -87,8 +89,14 @@ struct Program {
     clsMod Mod;
 
     // The players, who outlive each game, and the one this machine controls.
-    PlayerArray Players;
+    PlayerArray Players{*this};
     int16_t LocalPlayer = 1;
+
+    /// The aiming angle routine shared by the mouse aim and the bots; it remembers its last angle.
+    AngleRoutine Aim;
+
+    /// The game being played, while one is (the engine sets and clears it).
+    Game* CurrentGame = nullptr;
 
     /// In a repeatable run, moves the clock on by one pass of the game loop; otherwise does nothing.
     void AdvanceFixedStep();

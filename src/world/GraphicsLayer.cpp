@@ -7,6 +7,7 @@
 #include "core/Convert.h"
 #include "core/GameError.h"
 #include "players/PlayerArray.h"
+#include "players/Skin.h"
 #include "startup/Program.h"
 #include "world/TextDrawing.h"
 #include "world/World.h"
@@ -204,7 +205,7 @@ void GraphicsLayer::DrawFragTable(const PlayerArray& players) {
     for (int i = 1; i <= players.UpperBound(); ++i) {
         if (const clsPlayer* p = players.Find(i)) table.push_back(p);
     }
-    std::stable_sort(table.begin(), table.end(), [](const clsPlayer* a, const clsPlayer* b) { return a->Frags > b->Frags; });
+    std::stable_sort(table.begin(), table.end(), [](const clsPlayer* a, const clsPlayer* b) { return a->Frags() > b->Frags(); });
     const clsPlayer* local = players.Find(m_program.LocalPlayer);
     if (table.size() > kRows) {
         const bool localShown = std::find(table.begin(), table.begin() + kRows, local) != table.begin() + kRows;
@@ -217,7 +218,7 @@ void GraphicsLayer::DrawFragTable(const PlayerArray& players) {
         const auto y = static_cast<int16_t>(top + kFirstRow + kTextDrop + kRowHeight * static_cast<int>(row));
         const float shade = table[row] == local ? 0.3f : 1.0f;
         DrawText(table[row]->sName.substr(0, kNameLength), left + kNameInset, y, kFont, 1, 1, shade, kReduction);
-        DrawText(std::to_string(table[row]->Frags), left + kFragsColumn, y, kFont, 1, 1, 1, kReduction);
+        DrawText(std::to_string(table[row]->Frags()), left + kFragsColumn, y, kFont, 1, 1, 1, kReduction);
     }
 }
 
@@ -225,6 +226,110 @@ void GraphicsLayer::DrawDeathOverlay(const clsObject& overlay) {
     DrawSprite(*m_death, static_cast<float>(ScreenW() / 2 - overlay.Width / 2),
                static_cast<float>(ScreenH() / 2 - overlay.Height / 2), {0, 0, kDeathWidth, kDeathHeight}, kDeathWidth,
                kDeathHeight, overlay.Blend, kDeathWidth, kDeathHeight);
+}
+
+void GraphicsLayer::ResizeSkinSurfaces(int players) {
+    for (auto& table : m_skins) table.resize(static_cast<size_t>(std::max(players, 0)));
+}
+
+void GraphicsLayer::LoadSkinSurfaces(int player, const std::string& skin) {
+    if (player < 1) RaiseSubscript();
+    if (static_cast<size_t>(player) > m_skins[kHead].size()) ResizeSkinSurfaces(player);
+    for (int part = 0; part < kSkinParts; ++part) {
+        m_skins[static_cast<size_t>(part)][static_cast<size_t>(player - 1)] =
+            LoadSurface(m_program.Resolve("\\gfx\\" + skin + "\\" + kSkinBitmaps[part]), true);
+    }
+}
+
+platform::Surface* GraphicsLayer::SkinSurface(int part, const clsPlayer& player) const {
+    const auto& table = m_skins[static_cast<size_t>(part)];
+    if (player.Player < 1 || player.Player > table.size()) return nullptr;
+    return table[player.Player - 1u].get();
+}
+
+void GraphicsLayer::DrawPart(platform::Surface& surface, float x, float y, int16_t frameX, int16_t frameY, int16_t w,
+                             int16_t h, const clsPlayer& player, bool tinted, float angle) {
+    if (w <= 0 || h <= 0) return;
+    int16_t destW = w;
+    int16_t destH = h;
+    const float r = tinted ? player.R : 1.0f;
+    const float g = tinted ? player.G : 1.0f;
+    const float b = tinted ? player.b : 1.0f;
+    m_display.ZobrazSprajt(surface, x, y, w, h, 0, 0, {frameX, frameY, frameX + w, frameY + h}, destW, destH,
+                           player.Alpha, player.RotateAll(), r, g, b, angle,
+                           static_cast<int16_t>(surface.Width()), static_cast<int16_t>(surface.Height()));
+}
+
+void GraphicsLayer::DrawShadow(const clsPlayer& player, const World& world) {
+    constexpr int kShadowWidth = 80;
+    constexpr int kShadowHeight = 40;
+    constexpr float kShadowAlpha = 0.6f;
+    int16_t w = round16(player.ShadowBlend * 200);
+    int16_t h = round16(player.ShadowBlend * 100);
+    if (w <= 0 || h <= 0) return;
+    const float centre = player.Legs_X() + static_cast<float>(player.Geometry().Legs.framew) / 2;
+    const float y = static_cast<float>(player.ShadowY + world.MapOffsetY) - static_cast<float>(h) / 2;
+    m_display.ZobrazSprajt(*m_shadow, centre - static_cast<float>(w) / 2, y, kShadowWidth, kShadowHeight, 0, 0,
+                           {0, 0, kShadowWidth, kShadowHeight}, w, h, 0, kShadowAlpha * player.RotateAll(), 1, 1, 1, 0,
+                           kShadowWidth, kShadowHeight);
+}
+
+void GraphicsLayer::DrawFireGlow(const clsPlayer& player) {
+    constexpr int kGlowSize = 128;
+    constexpr float kBehindX = 50;
+    constexpr float kBehindY = 25;
+    if (player.GetFire == 0) return;
+    int16_t size = kGlowSize;
+    m_display.ZobrazSprajt(*m_behind, player.X() - kBehindX, player.Y - kBehindY, kGlowSize, kGlowSize, 0, 0,
+                           {0, 0, kGlowSize, kGlowSize}, size, size, platform::kAdditiveBlend, 1, 1, 1, 1, 0,
+                           kGlowSize, kGlowSize);
+}
+
+void GraphicsLayer::DrawLegs(const clsPlayer& player) {
+    if (platform::Surface* surface = SkinSurface(kLegs, player)) {
+        const SkinPart& legs = player.Geometry().Legs;
+        DrawPart(*surface, player.Legs_X(), player.Legs_Y(), player.FrameX_Legs(), player.FrameY_Legs(), legs.framew,
+                 legs.frameh, player, true, 0);
+    }
+}
+
+void GraphicsLayer::DrawBody(const clsPlayer& player) {
+    if (platform::Surface* surface = SkinSurface(kBody, player)) {
+        const SkinPart& body = player.Geometry().Body;
+        DrawPart(*surface, player.Body_X(), player.Body_Y(), player.FrameX_Body(), player.FrameY_Body(), body.framew,
+                 body.frameh, player, true, 0);
+    }
+}
+
+void GraphicsLayer::DrawHead(const clsPlayer& player) {
+    if (platform::Surface* surface = SkinSurface(kHead, player)) {
+        const SkinPart& head = player.Geometry().Head;
+        DrawPart(*surface, player.Head_X(), player.Head_Y(), player.FrameX_Head(), 0, head.framew, head.frameh, player,
+                 false, 0);
+    }
+}
+
+void GraphicsLayer::DrawWeaponArm(const clsPlayer& player) {
+    constexpr int kFlashWidth = 32;
+    constexpr int kFlashHeight = 16;
+    platform::Surface* surface = SkinSurface(kArms, player);
+    if (!surface) return;
+    const SkinPart& arms = player.Geometry().Weapon;
+    // The arm turns with the aim about its own centre; the flash sits at the muzzle.
+    DrawPart(*surface, player.Weap_X(), player.Weap_Y(), player.FrameX_Weapon(), player.FrameY_Weapon(), arms.framew,
+             arms.frameh, player, true, player.WeaponAngle());
+    if (player.GetFire == 0 || player.Death()) return;
+    const double aim = player.WeaponAngle() - 1.5707963267948966;
+    const float centreX = player.Weap_X() + static_cast<float>(arms.framew) / 2;
+    const float centreY = player.Weap_Y() + static_cast<float>(arms.frameh) / 2;
+    const float reach = static_cast<float>(arms.framew) / 2;
+    const float muzzleX = centreX + static_cast<float>(std::cos(aim)) * reach;
+    const float muzzleY = centreY + static_cast<float>(std::sin(aim)) * reach;
+    int16_t w = kFlashWidth;
+    int16_t h = kFlashHeight;
+    m_display.ZobrazSprajt(*m_muzzleFlash, muzzleX - kFlashWidth / 2.0f, muzzleY - kFlashHeight / 2.0f, kFlashWidth,
+                           kFlashHeight, 0, 0, {0, 0, kFlashWidth - 1, kFlashHeight - 1}, w, h,
+                           platform::kAdditiveBlend, 1, 1, 1, 1, player.WeaponAngle(), kFlashWidth, kFlashHeight);
 }
 
 void GraphicsLayer::DrawText(const std::string& text, float x, int16_t y, int font, float r, float g, float b,

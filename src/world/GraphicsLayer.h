@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Display.h"
 
@@ -14,6 +15,7 @@ struct Program;
 struct World;
 class PlayerArray;
 class clsObject;
+class clsPlayer;
 
 class GraphicsLayer {
 public:
@@ -50,6 +52,19 @@ public:
     void DrawFragTable(const PlayerArray& players);
     /// The death picture centred by the overlay object's size, with its opacity.
     void DrawDeathOverlay(const clsObject& overlay);
+    /// Loads a skin's four bitmaps into a player's slot; raises a GameError when one is missing.
+    void LoadSkinSurfaces(int player, const std::string& skin);
+    /// Sizes the per-player skin tables to the players (keeping what they hold).
+    void ResizeSkinSurfaces(int players);
+
+    // One player, part by part, in drawing order.
+    void DrawShadow(const clsPlayer& player, const World& world);
+    void DrawFireGlow(const clsPlayer& player);
+    void DrawLegs(const clsPlayer& player);
+    void DrawBody(const clsPlayer& player);
+    void DrawHead(const clsPlayer& player);
+    void DrawWeaponArm(const clsPlayer& player);
+
     /// A text in one of the four bitmap fonts.
     void DrawText(const std::string& text, float x, int16_t y, int font, float r, float g, float b,
                   int16_t reduction);
@@ -73,4 +88,11 @@ private:
     std::array<std::shared_ptr<platform::Surface>, 4> m_fonts;
     std::array<std::shared_ptr<platform::Surface>, kEffectImages> m_effects;
     std::shared_ptr<platform::Surface> m_muzzleFlash, m_behind, m_bullets, m_cross;
+
+    // Skin parts by player number - 1: head, body, legs, arms with weapon.
+    enum SkinPartIndex { kHead, kBody, kLegs, kArms, kSkinParts };
+    std::array<std::vector<std::shared_ptr<platform::Surface>>, kSkinParts> m_skins;
+    platform::Surface* SkinSurface(int part, const clsPlayer& player) const;
+    void DrawPart(platform::Surface& surface, float x, float y, int16_t frameX, int16_t frameY, int16_t w, int16_t h,
+                  const clsPlayer& player, bool tinted, float angle);
 };

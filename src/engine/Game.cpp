@@ -1,0 +1,264 @@
+// The logic steps of a running game: animation, the keyboard step and the gravity step.
+#include "engine/Game.h"
+
+#include <cmath>
+
+#include "core/Convert.h"
+#include "core/GameError.h"
+#include "players/clsGravity.h"
+#include "players/clsPlayer.h"
+#include "startup/Program.h"
+
+namespace {
+constexpr double kTile = World::kTileSize;
+constexpr float kFragFadeStep = 0.1f;
+constexpr float kFragFadeMax = 0.8f;
+constexpr float kFragFadeDrop = 0.4f;
+constexpr float kGlideSlowdown = 0.5f;
+constexpr float kFeetDrop = 70.0f;
+constexpr double kSafeFallTicks = 50.0;
+constexpr double kFallDamageDivisor = 8.0;
+constexpr double kAccelerationTicks = 5.0;
+constexpr double kRiseStart = 10.0;
+constexpr double kRiseSlowdownTicks = 3.0;
+constexpr double kRiseTicks = 20.0;
+constexpr float kNormalGravity = 1.0f;
+constexpr int kPickUpRows = 3;
+constexpr float kPickUpHalfCell = 16.0f;
+constexpr float kPickUpRise = 10.0f;
+}  // namespace
+
+Game::Game(Program& program_)
+    : program(program_),
+      camera(world, program_.Players, program_.LocalPlayer, program_.ScreenW, program_.ScreenH) {
+    program.CurrentGame = this;
+}
+
+Game::~Game() {
+    if (program.CurrentGame == this) program.CurrentGame = nullptr;
+}
+
+clsPlayer& Game::Local() { return program.Players.At(program.LocalPlayer); }
+
+void Game::MoveWorld(float dx, float dy, bool force) { camera.MoveWorld(dx, dy, force); }
+
+void Game::AddMessage(const std::string& text) {
+    if (PlaySound) PlaySound("\\sound\\misc\\message.wav", 0, 0);
+    for (std::string& line : Messages) {
+        if (line.empty()) {
+            line = text;
+            return;
+        }
+    }
+    DropMessage();
+    Messages.back() = text;
+}
+
+void Game::DropMessage() {
+    for (size_t i = 0; i + 1 < Messages.size(); ++i) Messages[i] = Messages[i + 1];
+    Messages.back().clear();
+}
+
+void Game::AnimTimer_Tick() {
+    if (!NetAdmitted) return;
+    for (int i = 1; i <= program.Players.UpperBound(); ++i) program.Players.At(i).Animate();
+}
+
+void Game::ClampHorizontal() {
+    if (world.CameraLockX) camera.TestCamera();
+    // The view's left edge on the map. (Taking the offset's absolute value, as the game once did,
+    // let a view that starts left of the map's origin run past its left limit.)
+    const auto t = static_cast<float>(-world.MapOffsetX);
+    if (t < world.MapLeft) {
+        MoveWorld(-(world.MapLeft - t), 0, false);
+        world.CameraLockX = true;
+    }
+    if (t + static_cast<float>(program.ScreenW) > world.MapRight) {
+        MoveWorld(t + static_cast<float>(program.ScreenW) - world.MapRight, 0, false);
+        world.CameraLockX = true;
+    }
+}
+
+void Game::ClampVertical() {
+    if (world.CameraLockY) camera.TestCamera();
+    const auto t = static_cast<float>(-world.MapOffsetY);  // the view's top edge on the map
+    if (t < world.MapTop) {
+        MoveWorld(0, -(world.MapTop - t), false);
+        world.CameraLockY = true;
+    }
+    if (t + static_cast<float>(program.ScreenH) > world.MapBottom) {
+        MoveWorld(0, t + static_cast<float>(program.ScreenH) - world.MapBottom, false);
+        world.CameraLockY = true;
+    }
+}
+
+void Game::WalkLocal(clsPlayer& local, bool& walked) {
+    const struct {
+        uint8_t key;
+        int16_t direction;
+    } walks[] = {{program.KeyLeft, -1}, {program.KeyRight, 1}};
+    for (const auto& walk : walks) {
+        if (!KeyDown(walk.key)) continue;
+        GlideDir = walk.direction;
+        walked = true;
+        local.InitWalkSpeed();
+        local.SetX(local.X() + walk.direction * local.WalkSpeed);
+        if (walk.direction < 0) {
+            local.TurnLeft();
+        } else {
+            local.TurnRight();
+        }
+        if (local.State < clsPlayer::kRising) local.State = clsPlayer::kWalking;
+        if (local.JeKolize()) {
+            local.SetX(local.X() - walk.direction * local.WalkSpeed);
+        } else {
+            MoveWorld(-walk.direction * local.WalkSpeed, 0, false);
+        }
+    }
+}
+
+void Game::KeysTimer_Tick() {
+    clsPlayer& local = Local();
+    if (local.Death() || !NetAdmitted) return;
+
+    if (NetGame) {
+        for (int i = 1; i <= program.Players.UpperBound(); ++i) {
+            clsPlayer& remote = program.Players.At(i);
+            if (remote.Player == program.LocalPlayer) continue;
+            remote.InitWalkSpeed();
+            const float step = static_cast<float>(remote.NET_GO) * remote.WalkSpeed;
+            remote.SetX(remote.X() + step);
+            if (remote.JeKolize()) remote.SetX(remote.X() - step);
+        }
+    }
+
+    if (KeyDown(program.KeyFragTable)) {
+        FragTableShown = true;
+        FragFade = std::min(FragFade + kFragFadeStep, kFragFadeMax);
+    } else if (FragFade < 0) {
+        FragTableShown = false;
+    } else {
+        FragFade -= kFragFadeDrop;
+    }
+
+    bool walked = false;
+    WalkLocal(local, walked);
+
+    if (!walked && GlideDir != 0) {
+        local.WalkSpeed -= kGlideSlowdown;
+        if (local.WalkSpeed < 0) {
+            local.WalkSpeed = 0;
+            GlideDir = 0;
+            if (local.State < clsPlayer::kRising) local.State = clsPlayer::kStanding;
+            return;
+        }
+        const float step = GlideDir * local.WalkSpeed;
+        local.SetX(local.X() + step);
+        if (local.State < clsPlayer::kRising) local.State = clsPlayer::kWalking;
+        if (local.JeKolize()) {
+            local.SetX(local.X() - step);
+        } else {
+            MoveWorld(-step, 0, false);
+        }
+    }
+
+    if (KeyDown(program.KeyFire)) local.LetFire();
+    if (KeyDown(program.KeyJump) && local.State < clsPlayer::kRising) local.State = clsPlayer::kRising;
+    ClampHorizontal();
+    PickUps();
+}
+
+void Game::PickUps() {
+    for (int i = 1; i <= program.Players.UpperBound(); ++i) {
+        clsPlayer& p = program.Players.At(i);
+        if (p.Death()) continue;
+        for (int a = 0; a < kPickUpRows; ++a) {
+            for (int b = -1; b <= 1; ++b) {
+                const int column = round16((p.X() - world.MapOffsetX + kPickUpHalfCell * b) / kTile);
+                const int row = round16((kTile * a + p.Y - kPickUpRise - world.MapOffsetY) / kTile);
+                if (!Grid<ObjectCell>::Contains(column, row)) continue;
+                ObjectCell& cell = world.ObjectGrid.At(column, row);
+                if (cell.WeaponPresent) {
+                    cell.WeaponPresent = false;
+                    const auto item = WeaponItems.find(cell.WeaponKey);
+                    if (item != WeaponItems.end()) {
+                        if (PickUpItem) PickUpItem(*item->second, i);
+                        WeaponItems.erase(item);
+                    }
+                } else if (cell.ItemPresent) {
+                    if (NetGame && i != program.LocalPlayer) continue;
+                    auto& layer = cell.Front ? world.FrontObjects : world.BackObjects;
+                    if (cell.ItemIndex < 1 || static_cast<size_t>(cell.ItemIndex) > layer.size()) continue;
+                    clsObject& object = *layer[static_cast<size_t>(cell.ItemIndex - 1)];
+                    if (object.Respawn) continue;
+                    object.Respawn = true;
+                    if (PickUpItem) PickUpItem(object, i);
+                }
+            }
+        }
+    }
+}
+
+void Game::StepPlayerVertically(int index) {
+    clsPlayer& p = program.Players.At(index);
+    const size_t slot = static_cast<size_t>(index - 1);
+    if (p.Death() && !p.Bot) return;
+    StartY[slot] = p.Y;
+    if (p.State != clsPlayer::kRising) {
+        const int cx = round16(p.X() / kTile - world.MapOffsetX / kTile);
+        const int cy = round16((p.Y + kFeetDrop) / kTile - world.MapOffsetY / kTile);
+        if (IsSolidCell(world, cx, cy)) {
+            if (FallCounter[slot] > kSafeFallTicks) {
+                const auto damage = static_cast<int16_t>(Int(FallCounter[slot] / kFallDamageDivisor));
+                if (program.Mod.GravityFactor == kNormalGravity) p.SetHealth(CInt(static_cast<double>(p.Health()) - damage));
+            }
+            if (!OnGround[slot] && PlaySound) {
+                PlaySound("\\sound\\player\\land.wav", static_cast<float>(p.X() - world.MapOffsetX),
+                          static_cast<float>(Local().X() - world.MapOffsetX));
+            }
+            if (p.State > clsPlayer::kStanding) p.State = clsPlayer::kStanding;
+            p.Y = StartY[slot];
+            StepSpeed[slot] = 0;
+            FallCounter[slot] = 0;
+            OnGround[slot] = true;
+        } else {
+            if (p.JumpPower != 0) p.JumpPower = 0;
+            OnGround[slot] = false;
+            FallCounter[slot] += 1;
+            StepSpeed[slot] = static_cast<float>((FallCounter[slot] / kAccelerationTicks + 1) * program.Mod.GravityFactor);
+            p.Y += StepSpeed[slot];
+            p.State = clsPlayer::kInAir;
+            if (p.JeKolize()) {
+                p.State = clsPlayer::kStanding;
+                p.Y = StartY[slot];
+                return;
+            }
+            if (p.Player == program.LocalPlayer && !p.Bot) MoveWorld(0, -StepSpeed[slot], false);
+        }
+    }
+    if (p.State == clsPlayer::kRising) {
+        FallCounter[slot] += 1;
+        StepSpeed[slot] = static_cast<float>((kRiseStart - FallCounter[slot] / kRiseSlowdownTicks) + p.JumpPower);
+        p.Y -= StepSpeed[slot];
+        if (p.JeKolize()) {
+            p.Y = StartY[slot];
+            FallCounter[slot] = 0;
+            p.State = clsPlayer::kInAir;
+        } else if (p.Player == program.LocalPlayer && !p.Bot) {
+            MoveWorld(0, StepSpeed[slot], false);
+        }
+        if (FallCounter[slot] > kRiseTicks) {
+            FallCounter[slot] = 0;
+            p.State = clsPlayer::kInAir;
+        }
+    }
+    if (p.Bot && BotStep) BotStep(index);
+}
+
+void Game::GravityTimer_Tick() {
+    if (!NetAdmitted) return;
+    if (MoveShots) MoveShots();
+    const int last = std::min(program.Players.UpperBound(), kMaxPlayers);
+    for (int i = 1; i <= last; ++i) StepPlayerVertically(i);
+    ClampVertical();
+}

@@ -1,0 +1,103 @@
+// The objects of one running game that the rules work on — the world, the camera, the message
+// lines, the key states, the per-player vertical motion — and the logic steps of the frame loop.
+// Nothing here draws, so a test can build a game in memory and step it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Camera.h"
+#include "world/World.h"
+#include "world/clsObject.h"
+
+struct Program;
+class clsPlayer;
+struct WeaponRecord;
+
+class Game {
+public:
+    static constexpr int kMessageLines = 6;
+    static constexpr int kMaxPlayers = 16;
+    static constexpr int kKeyCodes = 256;
+
+    explicit Game(Program& program);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Program& program;
+    World world;
+    Camera camera;
+
+    bool NetAdmitted = false;
+    bool NetGame = false;
+
+    // What the display side does for the rules; each may stay empty (nothing happens).
+    std::function<void(int player, const std::string& skin)> LoadSkinSurfaces;
+    std::function<void(const std::string& script, float x, float y)> SpawnEffect;
+    std::function<void(const std::string& file, float x, float y)> PlaySound;
+    /// Makes one shot of a player's weapon (the combat rules).
+    std::function<void(clsPlayer& shooter, const WeaponRecord& weapon)> CreateShot;
+    /// Ends the game when a player has reached the frag limit (the combat rules).
+    std::function<void()> CheckFragLimit;
+    /// Moves the shots in flight (the combat rules), once per gravity step.
+    std::function<void()> MoveShots;
+    /// One decision step of a bot (the bot rules).
+    std::function<void(int player)> BotStep;
+    /// Runs an item's script for the player who reached it.
+    std::function<void(clsObject& item, int player)> PickUpItem;
+
+    // The message lines (1..6 as elements 0..5).
+    std::array<std::string, kMessageLines> Messages;
+    /// Puts a line into the first empty slot; with all six used the oldest scrolls away.
+    void AddMessage(const std::string& text);
+    /// Removes the oldest line.
+    void DropMessage();
+
+    // Input state of the keyboard step, indexed by key code.
+    std::array<bool, kKeyCodes> KeyState{};
+    bool FragTableShown = false;
+    float FragFade = 0;
+    int16_t GlideDir = 0;
+
+    // The death overlay shown when the local player dies, and whether it is playing.
+    clsObject Overlay;
+    bool OverlayActive = false;
+
+    // Weapons dropped by dead players, by their key.
+    std::map<std::string, std::unique_ptr<clsObject>> WeaponItems;
+
+    // Per-player vertical motion, indexed by player number - 1.
+    std::array<float, kMaxPlayers> StartY{};
+    std::array<double, kMaxPlayers> FallCounter{};
+    std::array<float, kMaxPlayers> StepSpeed{};
+    std::array<bool, kMaxPlayers> OnGround{};
+
+    int32_t ShotsFired = 0;
+
+    /// Shifts the world under the local player (see Camera).
+    void MoveWorld(float dx, float dy, bool force);
+
+    // The logic steps the frame loop's timers run.
+    void AnimTimer_Tick();
+    void KeysTimer_Tick();
+    void GravityTimer_Tick();
+
+    /// Keeps the view inside the map's scroll limits horizontally (keyboard step) and vertically
+    /// (gravity step).
+    void ClampHorizontal();
+    void ClampVertical();
+
+    /// The local player.
+    clsPlayer& Local();
+
+private:
+    bool KeyDown(uint8_t code) const { return KeyState[code]; }
+    void StepPlayerVertically(int index);
+    void WalkLocal(clsPlayer& local, bool& walked);
+    void PickUps();
+};
