@@ -28,6 +28,7 @@ constexpr const char* kEngineLog = "engine.htm";
 // Language texts the engine shows.
 constexpr int16_t kTextPaused = 3;
 constexpr int16_t kTextLeader = 10;
+constexpr int16_t kTextChat = 4;
 
 std::string Text(const Program& program, int16_t index) {
     const clsLanguage* table = program.LangTable.get();
@@ -276,6 +277,11 @@ void frmEngine::DrawHudTexts() {
                         static_cast<int16_t>(h - 47), 0, 1.0f, 0.1f, 0.1f, 0);
     m_graphics.DrawText(std::to_string(local->count() > 0 ? local->WeaponAmmo() : 0), 145,
                         static_cast<int16_t>(h - 41), 0, kWhite, kWhite, kWhite, 8);
+    if (m_chatOpen) {
+        constexpr int kChatRise = 100;
+        m_graphics.DrawText(Text(m_program, kTextChat) + local->sName + ": " + m_chatText + "_", 10,
+                            static_cast<int16_t>(h - kChatRise), 0, kWhite, kWhite, kWhite, 10);
+    }
     for (int i = 0; i < Game::kMessageLines; ++i) {
         const std::string& line = m_game.Messages[static_cast<size_t>(i)];
         if (!line.empty()) m_graphics.DrawText(line, 10, static_cast<int16_t>(40 + 15 * i), 0, 1.0f, 1.0f, 0.0f, 6);
@@ -294,11 +300,48 @@ void frmEngine::DoEvents() {
 }
 
 void frmEngine::HandleInput(const platform::InputEvent& event) {
+    if (m_chatOpen) {
+        ChatKey(event);
+        return;
+    }
     // The window's own key events: P pauses the game; Escape also ends a paused game, whose input
     // devices are not polled.
     if (event.Kind != platform::InputEvent::Type::KeyDown || event.Repeat) return;
     if (event.Scancode == platform::Scancode::kP) SetPaused(!Paused);
     if (event.Scancode == platform::Scancode::kEscape && Paused) m_game.NetAdmitted = false;
+}
+
+void frmEngine::OpenChat() {
+    m_chatOpen = true;
+    m_chatText.clear();
+    // Typing is not playing: the keys held when the line opened are let go.
+    m_game.KeyState.fill(false);
+    m_input.StartTextInput();
+}
+
+void frmEngine::CloseChat(bool send) {
+    if (send && !m_chatText.empty()) m_game.AddMessage(m_game.Local().sName + ":" + m_chatText);
+    m_chatOpen = false;
+    m_chatText.clear();
+    m_input.StopTextInput();
+}
+
+void frmEngine::ChatKey(const platform::InputEvent& event) {
+    using Type = platform::InputEvent::Type;
+    if (event.Kind == Type::TextInput) {
+        m_chatText += event.Text;
+    } else if (event.Kind == Type::KeyDown) {
+        if (event.Scancode == platform::Scancode::kReturn || event.Scancode == platform::Scancode::kKeypadEnter) {
+            CloseChat(true);
+        } else if (event.Scancode == platform::Scancode::kEscape) {
+            CloseChat(false);
+        } else if (event.Scancode == platform::Scancode::kBackspace && !m_chatText.empty()) {
+            // Drop the last character, not just its last byte.
+            size_t cut = m_chatText.size() - 1;
+            while (cut > 0 && (static_cast<unsigned char>(m_chatText[cut]) & 0xC0) == 0x80) --cut;
+            m_chatText.erase(cut);
+        }
+    }
 }
 
 void frmEngine::SetPaused(bool paused) {
@@ -318,8 +361,14 @@ void frmEngine::DirectInput_KeyDown(uint8_t code) {
     constexpr uint8_t kEscape = 1;
     constexpr uint8_t kFirstWeaponKey = 2;
     constexpr uint8_t kLastWeaponKey = 6;
+    constexpr uint8_t kChatKey = 20;
+    if (m_chatOpen) return;
     if (m_world.MapLoaded) m_game.KeyState[code] = true;
     if (code == kEscape) m_game.NetAdmitted = false;
+    if (code == kChatKey) {
+        OpenChat();
+        return;
+    }
     if (code >= kFirstWeaponKey && code <= kLastWeaponKey) {
         m_game.Local().SetWeapon(static_cast<uint8_t>(code - kFirstWeaponKey + 1));
     }

@@ -74,6 +74,9 @@ private:
     void DirectInput_MouseClick(float x, float y, int16_t button);
     void DirectInput_MouseRoll(int16_t dz);
     void SetPaused(bool paused);
+    void OpenChat();
+    void CloseChat(bool send);
+    void ChatKey(const platform::InputEvent& event);
     void DrawPlayers();
     void TrapKeysTimerError(const GameError& error);
 
@@ -108,6 +111,8 @@ private:
     std::shared_ptr<platform::Surface> m_loadingPicture;
     double m_lastProgressDraw = 0;
     int64_t m_passes = 0;
+    bool m_chatOpen = false;
+    std::string m_chatText;
     bool m_started = false;
     bool m_quitRequested = false;
     bool m_displayOpen = false;
