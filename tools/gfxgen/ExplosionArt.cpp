@@ -7,9 +7,11 @@
 
 #include "Assets.h"
 #include "Effects.h"
+#include "Light.h"
 #include "Noise.h"
 #include "Palette.h"
 #include "Shapes.h"
+#include "Sheet.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Assets.h"
-#include "Effects.h"
 #include "Emblems.h"
 #include "Noise.h"
 #include "Palette.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Assets.h"
-#include "Effects.h"
 #include "Noise.h"
 #include "Palette.h"
 #include "Shapes.h"
+#include "Sheet.h"
 
 namespace {
 

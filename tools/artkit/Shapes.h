@@ -19,6 +19,8 @@ float Length(Vec2 v);
 float Dot(Vec2 a, Vec2 b);
 /// The unit vector at the given angle (radians; y grows downward like the screen).
 Vec2 FromAngle(float angle);
+/// Smooth 0..1 step between edge0 and edge1.
+float SmoothStep(float edge0, float edge1, float x);
 
 using Sdf = std::function<float(Vec2)>;
 

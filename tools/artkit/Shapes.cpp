@@ -19,6 +19,11 @@ float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 Vec2 FromAngle(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
+float SmoothStep(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
 Sdf Circle(Vec2 centre, float radius) {
     return [=](Vec2 p) { return Length(p - centre) - radius; };
 }

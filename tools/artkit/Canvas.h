@@ -50,6 +50,8 @@ public:
     void AddLight(int x, int y, Color c, float amount);
     /// Copies src with its top-left corner at (x, y), replacing what was there.
     void Blit(const Canvas& src, int x, int y);
+    /// Paints src over the image with its top-left corner at (x, y), keeping what shows through.
+    void DrawOver(const Canvas& src, int x, int y);
 
     /// Makes every pixel fully solid or fully transparent, keeping colours: the hard edge a
     /// colour-keyed sprite without an outline needs.

@@ -70,6 +70,11 @@ void Canvas::Blit(const Canvas& src, int x, int y) {
         for (int sx = 0; sx < src.Width(); ++sx) Set(x + sx, y + sy, src.Get(sx, sy));
 }
 
+void Canvas::DrawOver(const Canvas& src, int x, int y) {
+    for (int sy = 0; sy < src.Height(); ++sy)
+        for (int sx = 0; sx < src.Width(); ++sx) Blend(x + sx, y + sy, src.Get(sx, sy), 1.0f);
+}
+
 void Canvas::Harden() {
     for (Color& c : m_pixels) c.a = c.a >= kSolidAlpha ? 1.0f : 0.0f;
 }
