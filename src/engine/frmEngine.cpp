@@ -201,7 +201,15 @@ void frmEngine::GameLoop() {
                 FrameCount = 0;
             }
             m_graphics.FlipScreen();
-        } catch (const GameError&) {
+        } catch (const GameError& e) {
+            // Taken as a lost display, as always; noted once per kind so a fault that is no lost
+            // display does not go unseen.
+            if (e.Description() != m_lastPassError) {
+                m_lastPassError = e.Description();
+                m_program.LogWriter.WriteLog("<b>Chyba</b> ve snímku, #" + std::to_string(e.Number()) + ", Reason:<i>" +
+                                                 e.Description() + "</i>",
+                                             "error.htm");
+            }
             failed = true;
         }
         DoEvents();

@@ -118,5 +118,6 @@ private:
     bool m_displayOpen = false;
     bool m_mapLoaded = false;
     std::string m_stateDump;
+    std::string m_lastPassError;
     std::string m_error;
 };

@@ -339,7 +339,9 @@ void Display::ZobrazSprajt(Surface& tex, float x, float y, int16_t srcW, int16_t
         const QuadVertex& q = quad[i];
         vertices[i].position = SDL_FPoint{q.X, q.Y};
         vertices[i].color = SDL_Color{ToChannel(q.R), ToChannel(q.G), ToChannel(q.B), ToChannel(q.A)};
-        vertices[i].tex_coord = SDL_FPoint{q.U, q.V};
+        // A rectangle that ends on the texture's last texel reaches one texel past the edge; the
+        // texture is clamped there, as the game's sprites have always been drawn.
+        vertices[i].tex_coord = SDL_FPoint{std::clamp(q.U, 0.0f, 1.0f), std::clamp(q.V, 0.0f, 1.0f)};
     }
 
     SDL_Texture* texture = d.TextureOf(*tex.m_state);
