@@ -88,6 +88,10 @@ struct Program {
     // The game-mode modifiers.
     clsMod Mod;
 
+    // Bot settings the level scripts set: how far bots see and how eagerly they fire.
+    int16_t Dohled = 0;
+    uint8_t Fajr = 0;
+
     // The players, who outlive each game, and the one this machine controls.
     PlayerArray Players{*this};
     int16_t LocalPlayer = 1;
