@@ -26,7 +26,8 @@ TEST(EngineScenario, EveryShippedMapPlays) {
     for (const std::string& map : maps) {
         SCOPED_TRACE(map);
         GameFolder folder;
-        const RunResult run = folder.Run("--headless --fixed-step --map " + map + " --frames 200 --dump-state state.json");
+        const RunResult run = folder.Run("--headless --fixed-step --map " + map + " --frames 200 --dump-state '" +
+                                         (folder.Path() / "state.json").string() + "'");
         ASSERT_EQ(run.exitCode, 0) << run.output;
 
         const std::string mapLog = folder.Read("log/map.htm");
