@@ -91,12 +91,18 @@ struct Surface::State {
     // The display that loaded it; its textures live in that display's renderer.
     const void* owner = nullptr;
     SDL_Texture* texture = nullptr;
-    // Which renderer life of the owner the texture was made in.
+    // The whole picture scaled once to the size it is stretched to (see StretchBlt).
+    SDL_Texture* stretched = nullptr;
+    int stretchedW = 0;
+    int stretchedH = 0;
+    // Which renderer life of the owner the textures were made in.
     uint64_t generation = 0;
 
     void ReleaseTexture() {
         if (texture != nullptr) SDL_DestroyTexture(texture);
+        if (stretched != nullptr) SDL_DestroyTexture(stretched);
         texture = nullptr;
+        stretched = nullptr;
     }
     ~State() { ReleaseTexture(); }
 };
@@ -164,6 +170,25 @@ struct Display::Impl {
         // Sprites are pixel art: scaling or turning them must not smear the key's edge.
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         state.texture = texture;
+        return texture;
+    }
+
+    // The picture scaled to w x h, made once per size and renderer life.
+    SDL_Texture* StretchedOf(Surface::State& state, int w, int h) {
+        if (TextureOf(state) == nullptr) return nullptr;
+        if (state.stretched != nullptr && state.stretchedW == w && state.stretchedH == h) return state.stretched;
+        if (state.stretched != nullptr) SDL_DestroyTexture(state.stretched);
+        state.stretched = nullptr;
+        SdlSurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat));
+        if (!scaled) return nullptr;
+        SDL_SetSurfaceBlendMode(state.pixels.get(), SDL_BLENDMODE_NONE);
+        if (SDL_BlitScaled(state.pixels.get(), nullptr, scaled.get(), nullptr) != 0) return nullptr;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, scaled.get());
+        if (texture == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        state.stretched = texture;
+        state.stretchedW = w;
+        state.stretchedH = h;
         return texture;
     }
 
@@ -318,6 +343,30 @@ std::shared_ptr<Surface> Display::LoadSurface(const std::filesystem::path& bmp, 
     return surface;
 }
 
+namespace {
+
+// An unturned quad is a scaled copy: the renderer's copy routine draws it with the same texels,
+// tint and blending as the general geometry, and far faster on the software renderer.
+void DrawAxisAligned(SDL_Renderer* renderer, SDL_Texture* texture, const std::array<QuadVertex, 4>& quad, int32_t texW,
+                     int32_t texH) {
+    // Corners in strip order: left-bottom, left-top, right-bottom, right-top.
+    const QuadVertex& leftTop = quad[1];
+    const QuadVertex& rightBottom = quad[2];
+    const auto texel = [](float coordinate, int32_t size) {
+        return static_cast<int>(std::lround(std::clamp(coordinate, 0.0f, 1.0f) * static_cast<float>(size)));
+    };
+    const SDL_Rect from{texel(leftTop.U, texW), texel(leftTop.V, texH),
+                        texel(rightBottom.U, texW) - texel(leftTop.U, texW),
+                        texel(rightBottom.V, texH) - texel(leftTop.V, texH)};
+    if (from.w <= 0 || from.h <= 0) return;
+    const SDL_FRect to{leftTop.X, leftTop.Y, rightBottom.X - leftTop.X, rightBottom.Y - leftTop.Y};
+    SDL_SetTextureColorMod(texture, ToChannel(leftTop.R), ToChannel(leftTop.G), ToChannel(leftTop.B));
+    SDL_SetTextureAlphaMod(texture, ToChannel(leftTop.A));
+    if (SDL_RenderCopyF(renderer, texture, &from, &to) != 0) RaiseDrawError("Nelze vykreslit sprajt");
+}
+
+}  // namespace
+
 void Display::ZobrazSprajt(Surface& tex, float x, float y, int16_t srcW, int16_t srcH, float offX, float offY,
                            const Rect& src, int16_t& destW, int16_t& destH, int32_t blendMode, float alpha, float r,
                            float g, float b, float angle, int16_t texW, int16_t texH) {
@@ -334,6 +383,15 @@ void Display::ZobrazSprajt(Surface& tex, float x, float y, int16_t srcW, int16_t
     std::array<QuadVertex, 4> quad{};
     BuildQuad(quad, src, dest, r, g, b, alpha, angle, texW, texH);
 
+    SDL_Texture* texture = d.TextureOf(*tex.m_state);
+    if (texture == nullptr) RaiseDrawError("Nelze vytvořit texturu");
+    // Key pixels have alpha 0, so they add nothing and blend to nothing alike.
+    SDL_SetTextureBlendMode(texture, blendMode == kAdditiveBlend ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (angle == 0) {
+        DrawAxisAligned(d.renderer, texture, quad, tex.Width(), tex.Height());
+        return;
+    }
+
     std::array<SDL_Vertex, 4> vertices{};
     for (size_t i = 0; i < quad.size(); ++i) {
         const QuadVertex& q = quad[i];
@@ -343,11 +401,6 @@ void Display::ZobrazSprajt(Surface& tex, float x, float y, int16_t srcW, int16_t
         // texture is clamped there, as the game's sprites have always been drawn.
         vertices[i].tex_coord = SDL_FPoint{std::clamp(q.U, 0.0f, 1.0f), std::clamp(q.V, 0.0f, 1.0f)};
     }
-
-    SDL_Texture* texture = d.TextureOf(*tex.m_state);
-    if (texture == nullptr) RaiseDrawError("Nelze vytvořit texturu");
-    // Key pixels have alpha 0, so they add nothing and blend to nothing alike.
-    SDL_SetTextureBlendMode(texture, blendMode == kAdditiveBlend ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(d.renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                            kQuadIndices.data(), static_cast<int>(kQuadIndices.size())) != 0) {
         RaiseDrawError("Nelze vykreslit sprajt");
@@ -370,6 +423,17 @@ void Display::BltFast(float x, float y, Surface& s, const Rect& src, bool useCol
     SDL_SetTextureColorMod(texture, kOpaque, kOpaque, kOpaque);
     SDL_SetTextureAlphaMod(texture, kOpaque);
     if (SDL_RenderCopy(d.renderer, texture, &from, &to) != 0) RaiseDrawError("Nelze vykreslit blok");
+}
+
+void Display::StretchBlt(Surface& s, int32_t width, int32_t height) {
+    Impl& d = *m_impl;
+    if (d.renderer == nullptr) throw GameError(kDrawErrorNumber, "Obrazovka není otevřená");
+    if (s.m_state->owner != m_impl.get()) throw GameError(kDrawErrorNumber, "Textura patří jiné obrazovce");
+    if (width <= 0 || height <= 0) return;
+    SDL_Texture* texture = d.StretchedOf(*s.m_state, width, height);
+    if (texture == nullptr) RaiseDrawError("Nelze vytvořit texturu");
+    const SDL_Rect to{0, 0, width, height};
+    if (SDL_RenderCopy(d.renderer, texture, nullptr, &to) != 0) RaiseDrawError("Nelze vykreslit pozadí");
 }
 
 void Display::FillBlack() {

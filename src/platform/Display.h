@@ -106,6 +106,10 @@ public:
     /// Raises GameError when the renderer refuses.
     void BltFast(float x, float y, Surface& s, const Rect& src, bool useColorKey);
 
+    /// Copies the whole picture, opaque and scaled to width x height, to the screen's top-left corner.
+    /// The scaled picture is made once and kept, so drawing it again costs a plain copy.
+    void StretchBlt(Surface& s, int32_t width, int32_t height);
+
     /// Clears the screen to black.
     void FillBlack();
     /// Shows what was drawn since the last flip.

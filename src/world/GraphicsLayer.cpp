@@ -116,17 +116,12 @@ void GraphicsLayer::DrawSprite(platform::Surface& surface, float x, float y, con
 }
 
 void GraphicsLayer::DrawBackground(const World& world) {
-    if (!world.Background) {
+    // The background covers the whole screen whatever its own size.
+    if (world.Background) {
+        m_display.StretchBlt(*world.Background, ScreenW(), ScreenH());
+    } else {
         m_display.FillBlack();
-        return;
     }
-    // The background fills the screen whatever its own size.
-    platform::Surface& back = *world.Background;
-    const auto w = static_cast<int16_t>(back.Width());
-    const auto h = static_cast<int16_t>(back.Height());
-    int16_t destW = static_cast<int16_t>(ScreenW());
-    int16_t destH = static_cast<int16_t>(ScreenH());
-    m_display.ZobrazSprajt(back, 0, 0, w, h, 0, 0, {0, 0, w - 1, h - 1}, destW, destH, 0, 1, 1, 1, 1, 0, w, h);
 }
 
 void GraphicsLayer::DrawLayer(World& world, std::vector<std::unique_ptr<clsObject>>& layer) {
