@@ -30,9 +30,17 @@ constexpr float kPickUpRise = 10.0f;
 
 Game::Game(Program& program_)
     : program(program_),
-      camera(world, program_.Players, program_.LocalPlayer, program_.ScreenW, program_.ScreenH) {
+      camera(world, program_.Players, program_.LocalPlayer, program_.ScreenW, program_.ScreenH),
+      Particles(nullptr, program_.Rng, world),
+      Effects(EffectServices{program_, program_.EffectScripts, Particles, world}),
+      Holes(*program_.Clock) {
     program.CurrentGame = this;
+    Effects.PlaySound = [this](const std::string& file, float x) {
+        if (PlaySound) PlaySound(file, x, static_cast<float>(Local().X() - world.MapOffsetX));
+    };
 }
+
+void Game::SpawnEffect(const std::string& script, float x, float y) { Effects.SpawnEffect(script, x, y, 0, 0); }
 
 Game::~Game() {
     if (program.CurrentGame == this) program.CurrentGame = nullptr;

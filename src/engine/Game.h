@@ -12,6 +12,9 @@
 
 #include "engine/Camera.h"
 #include "world/World.h"
+#include "world/clsEffects.h"
+#include "world/clsHole.h"
+#include "world/clsParticles.h"
 #include "world/clsObject.h"
 
 struct Program;
@@ -36,9 +39,15 @@ public:
     bool NetAdmitted = false;
     bool NetGame = false;
 
+    // What plays over the map: particle bursts, effects and bullet holes.
+    clsParticles Particles;
+    EffectList Effects;
+    HoleList Holes;
+
     // What the display side does for the rules; each may stay empty (nothing happens).
     std::function<void(int player, const std::string& skin)> LoadSkinSurfaces;
-    std::function<void(const std::string& script, float x, float y)> SpawnEffect;
+    /// Starts the named effect at a map point (see EffectList::SpawnEffect).
+    void SpawnEffect(const std::string& script, float x, float y);
     std::function<void(const std::string& file, float x, float y)> PlaySound;
     /// Makes one shot of a player's weapon (the combat rules).
     std::function<void(clsPlayer& shooter, const WeaponRecord& weapon)> CreateShot;

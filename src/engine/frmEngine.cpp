@@ -96,6 +96,7 @@ void frmEngine::Form_Load() {
         throw GameError(ErrorNumber::kInvalidProcedureCall, "The display cannot be opened; see engine.htm");
     }
     m_displayOpen = true;
+    m_game.Particles.SetImage(m_graphics.ParticleSurface());
     DirectInput->Initialize(m_graphics.Display().WindowId());
     DirectInput->SetCursor(static_cast<float>(m_program.ScreenW) / 2, static_cast<float>(m_program.ScreenH) / 2);
 
@@ -113,6 +114,7 @@ void frmEngine::Form_Load() {
 
     m_mapScript.AddObject("CONTROL", CONTROL, true);
     m_mapScript.AddObject("TIMER", TIMER, true);
+    m_mapScript.AddObject("PARTICLES", m_game.Particles, true);
 
     m_loadingPicture.reset();
 
@@ -222,6 +224,10 @@ void frmEngine::GameLoop() {
     counters.MapName = m_mapName;
     counters.Passes = m_passes;
     counters.FrameRate = FrameRate;
+    counters.Holes = static_cast<int32_t>(m_game.Holes.Count());
+    counters.Effects = static_cast<int32_t>(m_game.Effects.Count());
+    counters.Bursts = static_cast<int32_t>(m_game.Particles.BurstCount());
+    counters.ShotsFired = m_game.ShotsFired;
     m_stateDump = DumpState(m_program, m_world, counters);
 }
 
@@ -245,7 +251,11 @@ void frmEngine::RecoverDisplay() {
 void frmEngine::VykresliSprajty() {
     m_graphics.DrawBackground(m_world);
     m_graphics.DrawBackLayer(m_world);
+    m_game.Holes.Draw(m_graphics.Display(), m_graphics.HolesSurface(), m_world.MapOffsetX, m_world.MapOffsetY);
     DrawPlayers();
+    m_game.Effects.DrawEffects(m_graphics.Display(), m_graphics.EffectImages(), m_world.MapOffsetX,
+                               m_world.MapOffsetY);
+    m_game.Particles.BltParticles(m_graphics.Display(), m_world.MapOffsetX, m_world.MapOffsetY);
     m_graphics.DrawFrontLayer(m_world);
     const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer);
     if (local && local->count() > 0) m_graphics.DrawHud(local->Health(), static_cast<int16_t>(local->WepPosun() / 2));
@@ -465,6 +475,11 @@ int frmEngine::ReleaseEngine() {
     step(m_world.MapLoaded, [this] {
         m_world = World{};
         m_game.WeaponItems.clear();
+    });
+    step(true, [this] {
+        m_game.Effects.Clear();
+        m_game.Holes.Clear();
+        m_game.Particles.Clear();
     });
     step(true, [this] { m_loadingPicture.reset(); });
     m_program.LogWriter.WriteLog("Paměť uvolněna, počet chyb: " + std::to_string(errors), kEngineLog);

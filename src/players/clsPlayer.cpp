@@ -160,10 +160,8 @@ void clsPlayer::InitOnSwapPoint(bool fixed, int16_t point) {
     Y = static_cast<float>(py + world.MapOffsetY);
     SetX(static_cast<float>(px + world.MapOffsetX));
     State = kRising;
-    if (game->SpawnEffect) {
-        game->SpawnEffect("plrespawn.script", static_cast<float>(Int(m_x) + kEffectX - world.MapOffsetX),
-                          static_cast<float>(Int(Y) + kEffectY - world.MapOffsetY));
-    }
+    game->SpawnEffect("plrespawn.script", static_cast<float>(Int(m_x) + kEffectX - world.MapOffsetX),
+                      static_cast<float>(Int(Y) + kEffectY - world.MapOffsetY));
 }
 
 void clsPlayer::SetX(float x) {
@@ -441,10 +439,8 @@ void clsPlayer::AnimateDeath() {
     const World& world = game->world;
     if (!m_deathEffectShown) {
         m_deathEffectShown = true;
-        if (game->SpawnEffect) {
-            game->SpawnEffect("death.script", static_cast<float>(Int(m_x) + kEffectX - world.MapOffsetX),
-                              static_cast<float>(Int(Y) + kEffectY - world.MapOffsetY));
-        }
+        game->SpawnEffect("death.script", static_cast<float>(Int(m_x) + kEffectX - world.MapOffsetX),
+                          static_cast<float>(Int(Y) + kEffectY - world.MapOffsetY));
     }
     if (!m_deathTimer) m_deathTimer = std::make_unique<clsTimer>(*m_program.Clock);
     if (m_deathTimer->TimerTo(kRespawnDelay)) {
@@ -458,7 +454,11 @@ void clsPlayer::AnimateDeath() {
     m_deathFade += kDeathFadeStep;
     SkinPart* parts[] = {&m_geometry.Head, &m_geometry.Body, &m_geometry.Legs, &m_geometry.Weapon};
     for (size_t i = 0; i < m_movers.size(); ++i) {
-        if (!m_movers[i]) m_movers[i] = std::make_unique<clsGravity>(world, m_program.Rng, game->SpawnEffect);
+        if (!m_movers[i]) {
+            m_movers[i] = std::make_unique<clsGravity>(
+                world, m_program.Rng,
+                [game](const std::string& script, float x, float y) { game->SpawnEffect(script, x, y); });
+        }
         SkinPart& part = *parts[i];
         part.cor_x = round16(m_movers[i]->BlowX(part.cor_x, part.cor_y, m_x, Y, "blood.script"));
         part.cor_y = round16(m_movers[i]->Grav(part.cor_x, part.cor_y, m_x, Y, "blood.script"));

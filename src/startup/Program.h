@@ -17,6 +17,7 @@
 #include "scripting/clsMod.h"
 #include "startup/CommandLine.h"
 #include "startup/clsLogWrite.h"
+#include "world/clsEffects.h"
 
 class clsLanguage;
 class Game;
@@ -80,6 +81,9 @@ struct Program {
     platform::Dialog Dialog;
     std::unique_ptr<platform::IClock> Clock;
     Random Rng;
+
+    /// Effect scripts, each read from disk once per run.
+    EffectScriptCache EffectScripts{*this};
 
     // Bot chat lines: on dying, and on scoring a frag.
     std::vector<std::string> BotTalkDeath;

@@ -104,6 +104,13 @@ void GraphicsLayer::LoadGraphics() {
     m_behind = Fixed("\\gfx\\behind.bmp");
     m_bullets = Fixed("\\gfx\\bullets.bmp");
     m_cross = Fixed("\\gfx\\cross.bmp");
+    m_particle = Fixed("\\gfx\\particle1.bmp");
+}
+
+std::array<platform::Surface*, GraphicsLayer::kEffectImages> GraphicsLayer::EffectImages() const {
+    std::array<platform::Surface*, kEffectImages> images{};
+    for (size_t i = 0; i < images.size(); ++i) images[i] = m_effects[i].get();
+    return images;
 }
 
 void GraphicsLayer::ReleaseDisplay() { m_display.Close(); }

@@ -52,6 +52,11 @@ public:
     void DrawFragTable(const PlayerArray& players);
     /// The death picture centred by the overlay object's size, with its opacity.
     void DrawDeathOverlay(const clsObject& overlay);
+    /// The effect images by effect type (type 3 has none), the holes strip and the spark.
+    std::array<platform::Surface*, kEffectImages> EffectImages() const;
+    platform::Surface* HolesSurface() const { return m_holes.get(); }
+    std::shared_ptr<platform::Surface> ParticleSurface() const { return m_particle; }
+
     /// Loads a skin's four bitmaps into a player's slot; raises a GameError when one is missing.
     void LoadSkinSurfaces(int player, const std::string& skin);
     /// Sizes the per-player skin tables to the players (keeping what they hold).
@@ -87,7 +92,7 @@ private:
     std::shared_ptr<platform::Surface> m_shadow, m_holes, m_death, m_frag, m_frags, m_life, m_marker, m_weapons;
     std::array<std::shared_ptr<platform::Surface>, 4> m_fonts;
     std::array<std::shared_ptr<platform::Surface>, kEffectImages> m_effects;
-    std::shared_ptr<platform::Surface> m_muzzleFlash, m_behind, m_bullets, m_cross;
+    std::shared_ptr<platform::Surface> m_muzzleFlash, m_behind, m_bullets, m_cross, m_particle;
 
     // Skin parts by player number - 1: head, body, legs, arms with weapon.
     enum SkinPartIndex { kHead, kBody, kLegs, kArms, kSkinParts };
