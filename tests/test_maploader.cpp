@@ -125,7 +125,7 @@ TEST_F(MapLoaderTest, ModeReplacesItemsById) {
     WriteMap({weapon, ammo, SwapAt(0, 0)});
     Load();
     EXPECT_EQ(world.BackObjects[0]->Jmeno, "bazooka");
-    EXPECT_EQ(world.BackObjects[0]->Special, "bazooka");
+    EXPECT_EQ(world.BackObjects[0]->Special(), "bazooka");
     EXPECT_EQ(world.BackObjects[1]->Jmeno, "zbran");
 }
 

@@ -190,7 +190,7 @@ void Game::PickUps() {
                     cell.WeaponPresent = false;
                     const auto item = WeaponItems.find(cell.WeaponKey);
                     if (item != WeaponItems.end()) {
-                        if (PickUpItem) PickUpItem(*item->second, i);
+                        item->second->PickUp(0, static_cast<int16_t>(i));
                         WeaponItems.erase(item);
                     }
                 } else if (cell.ItemPresent) {
@@ -200,7 +200,7 @@ void Game::PickUps() {
                     clsObject& object = *layer[static_cast<size_t>(cell.ItemIndex - 1)];
                     if (object.Respawn) continue;
                     object.Respawn = true;
-                    if (PickUpItem) PickUpItem(object, i);
+                    object.PickUp(0, static_cast<int16_t>(i));
                 }
             }
         }

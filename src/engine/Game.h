@@ -57,8 +57,7 @@ public:
     std::function<void()> MoveShots;
     /// One decision step of a bot (the bot rules).
     std::function<void(int player)> BotStep;
-    /// Runs an item's script for the player who reached it.
-    std::function<void(clsObject& item, int player)> PickUpItem;
+
 
     // The message lines (1..6 as elements 0..5).
     std::array<std::string, kMessageLines> Messages;

@@ -372,13 +372,13 @@ void clsPlayer::SetHealth(int16_t value) {
 void clsPlayer::DropWeapon() {
     Game& game = *CurrentGame();
     World& world = game.world;
-    auto item = std::make_unique<clsObject>();
+    auto item = std::make_unique<clsObject>(&m_program);
     const int dropIndex = m_weapon - kFirstDroppedSlot;
     const bool known = dropIndex >= 0 && dropIndex < static_cast<int>(kDrops.size());
     item->Width = kDroppedWidth;
     item->Height = kDroppedHeight;
     item->AlfaBlend = false;
-    item->Special = known ? kDrops[static_cast<size_t>(dropIndex)].Name : "";
+    item->SetSpecial(known ? kDrops[static_cast<size_t>(dropIndex)].Name : "");
     item->Typ = known ? kDrops[static_cast<size_t>(dropIndex)].Typ : 0;
     item->Blend = 1.0f;
     item->D3D = true;

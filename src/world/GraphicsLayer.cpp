@@ -139,10 +139,12 @@ void GraphicsLayer::DrawLayer(World& world, std::vector<std::unique_ptr<clsObjec
         if (!object.Visible) continue;
         if (object.Typ < 0 || static_cast<size_t>(object.Typ) >= world.TextureSurfaces.size()) RaiseSubscript();
         platform::Surface* texture = world.TextureSurfaces[static_cast<size_t>(object.Typ)].get();
+        // Every visible object animates, on screen or not: items wait out their respawn here.
+        platform::Rect source{0, 0, object.Width, object.Height};
+        object.Animate(source);
         const float x = object.X + offsetX;
         const float y = object.Y + offsetY;
         if (!texture || !MayBeVisible(x, y, object.Width, object.Height, ScreenW(), ScreenH())) continue;
-        platform::Rect source{0, 0, object.Width, object.Height};
         if (object.D3D) {
             if (object.Respawn) continue;
             int16_t frameW = object.FrameWidth();

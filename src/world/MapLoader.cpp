@@ -95,7 +95,7 @@ void AddMapObject(World& world, MapLoadContext& context, LoadState& state, MapOb
     }
 
     auto& layer = o.Front ? world.FrontObjects : world.BackObjects;
-    layer.push_back(std::make_unique<clsObject>());
+    layer.push_back(std::make_unique<clsObject>(&context.program));
     clsObject& object = *layer.back();
     object.Index = static_cast<int16_t>(layer.size());
     object.X = world.TileSize * cx;
@@ -107,7 +107,7 @@ void AddMapObject(World& world, MapLoadContext& context, LoadState& state, MapOb
     object.D3D = o.D3D;
     object.Rotating = o.Rotating;
     object.PickUpAble = o.PickUpAble;
-    object.Special = o.Special;
+    object.SetSpecial(o.Special);
     object.AlfaBlend = o.AlfaBlend;
     object.Blend = o.Blend;
     object.RotateSpeed = o.RotateSpeed;

@@ -1,7 +1,31 @@
-// Map objects: frame sizes and what scripts see of them.
+// Map objects: frames, bobbing, turning, the respawn wait and the item script.
 #include "world/clsObject.h"
 
+#include <cmath>
+
 #include "core/Convert.h"
+#include "core/Text.h"
+#include "engine/Game.h"
+#include "players/clsPlayer.h"
+#include "scripting/clsScripts.h"
+#include "startup/Program.h"
+#include "startup/TextFile.h"
+
+namespace {
+constexpr double kBobPhaseRange = 314592.0;
+constexpr double kBobPhaseScale = 100000.0;
+constexpr float kBobStep = 0.07f;
+constexpr float kFullTurn = 6.28318530717958f;
+constexpr double kFramePeriod = 100.0;
+}  // namespace
+
+clsObject::clsObject(Program* program) : m_program(program) {
+    if (m_program) {
+        m_bobPhase = static_cast<float>(Int(m_program->Rng.rnd() * kBobPhaseRange) / kBobPhaseScale);
+        m_animTimer = std::make_unique<clsTimer>(*m_program->Clock);
+        m_respawnTimer = std::make_unique<clsTimer>(*m_program->Clock);
+    }
+}
 
 int16_t clsObject::FrameWidth() const {
     return FramesX == 1 ? Width : round16(static_cast<double>(Width) / FramesX);
@@ -11,9 +35,78 @@ int16_t clsObject::FrameHeight() const {
     return FramesY == 1 ? Height : round16(static_cast<double>(Height) / FramesY);
 }
 
+void clsObject::SetSpecial(const std::string& name) {
+    m_special = name;
+    if (name.empty() || !m_program) return;
+    const auto bytes = ReadFileBytes(m_program->Resolve("\\skripta\\zbrane\\" + name + ".script"));
+    m_script = bytes ? text::FromFileBytes(*bytes) : std::string();
+}
+
+void clsObject::Animate(platform::Rect& rect) {
+    if (AnimAble && m_animTimer && m_animTimer->Timr(kFramePeriod)) {
+        ++m_column;
+        if (m_column > FramesX) {
+            ++m_row;
+            if (m_row > FramesY) m_row = 1;
+            m_column = 1;
+        }
+        const int16_t fw = round16(static_cast<double>(Width) / FramesX);
+        const int16_t fh = round16(static_cast<double>(Height) / FramesY);
+        rect.Left = (m_column - 1) * fw;
+        rect.Right = rect.Left + fw;
+        rect.Top = (m_row - 1) * fh;
+        rect.Bottom = rect.Top + fh;
+    } else if (AnimAble && m_column > 0) {
+        // Between steps the current frame stays in view.
+        const int16_t fw = round16(static_cast<double>(Width) / FramesX);
+        const int16_t fh = round16(static_cast<double>(Height) / FramesY);
+        rect = {(m_column - 1) * fw, (m_row - 1) * fh, (m_column - 1) * fw + fw, (m_row - 1) * fh + fh};
+    }
+    if (PickUpAble) {
+        // The first call starts the wait; once SetRespawn milliseconds have passed the item returns.
+        if (Respawn && m_respawnTimer && m_respawnTimer->TimerTo(SetRespawn)) mTmr_Tick();
+        m_bobPhase += kBobStep;
+        Y += std::sin(m_bobPhase) / 2;
+        if (m_bobPhase >= kFullTurn) m_bobPhase = 0;
+    }
+    if (Rotating) {
+        Angle += RotateSpeed;
+        if (Angle > kFullTurn) Angle = kFullTurn - Angle;
+    }
+}
+
+void clsObject::mTmr_Tick() {
+    if (!Docasny) Respawn = false;
+}
+
+void clsObject::PickUp(int16_t, int16_t player) {
+    if (!PickUpAble || m_script.empty() || !m_program || !m_program->ScriptHost) return;
+    Respawn = true;
+    try {
+        ScriptControl& host = *m_program->ScriptHost;
+        clsScripts script(*m_program);
+        host.Reset();
+        host.AddCode(m_script);
+        host.AddObject("Script", script, true);
+        host.AddObject("Player", m_program->Players.At(player), true);
+        host.AddObject("Item", *this, true);
+        host.Run("proc");
+    } catch (const GameError&) {
+        // A broken item script costs the pick-up, never the game.
+    }
+}
+
 const ScriptClass& clsObject::GetScriptClass() const {
     static const ScriptClass cls = ScriptClass("clsObject")
+                                       .Property("X", &clsObject::GetX, &clsObject::LetX)
+                                       .Property("Y", &clsObject::GetY, &clsObject::LetY)
+                                       .Property("Visible", &clsObject::GetVisible, &clsObject::LetVisible)
+                                       .Property("Blend", &clsObject::GetBlend, &clsObject::LetBlend)
+                                       .Property("SpecVal", &clsObject::GetSpecVal, &clsObject::LetSpecVal)
+                                       .Property("Docasny", nullptr, &clsObject::LetDocasny)
+                                       .Property("SetRespawn", nullptr, &clsObject::LetSetRespawn)
                                        .Property("FrameWidth", &clsObject::FrameWidth, nullptr)
-                                       .Property("FrameHeight", &clsObject::FrameHeight, nullptr);
+                                       .Property("FrameHeight", &clsObject::FrameHeight, nullptr)
+                                       .Method("ScriptSetRespawn", &clsObject::ScriptSetRespawn);
     return cls;
 }

@@ -1,16 +1,26 @@
 // One piece of a map: a platform, a decoration or an item that can be picked up, in the back or
-// the front layer.
+// the front layer. It animates through a grid of frames, can turn, bobs while it can be picked up,
+// and after a pick-up waits out its respawn time.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/Geometry.h"
 #include "platform/ScriptBinding.h"
+#include "startup/clsTimer.h"
+
+struct Program;
 
 class clsObject : public ScriptObject {
 public:
     /// Milliseconds an item waits before it comes back.
     static constexpr int16_t kDefaultRespawn = 15000;
+
+    /// An object of the running program (its clock, chance and script host); without one it only
+    /// holds its fields.
+    explicit clsObject(Program* program = nullptr);
 
     bool Visible = true;
     int16_t Index = 0;
@@ -33,13 +43,52 @@ public:
     bool Respawn = false;
     int16_t SetRespawn = kDefaultRespawn;
     bool Docasny = false;
-    std::string Special;
     std::string SpecVal;
+    int16_t Pruchodnost = 0;
+
+    /// The special name; setting a non-empty one reads skripta\zbrane\<name>.script as the item's script.
+    const std::string& Special() const { return m_special; }
+    void SetSpecial(const std::string& name);
+    const std::string& ItemScript() const { return m_script; }
 
     /// Width of one animation frame.
     int16_t FrameWidth() const;
     /// Height of one animation frame.
     int16_t FrameHeight() const;
 
+    /// One drawn frame: advances the animation (every 100 ms), the respawn wait, the bobbing and the
+    /// turning, and sets the rectangle to the current frame when the object animates.
+    void Animate(platform::Rect& rect);
+    /// Runs the item's script "proc" for the player who reached it, when it can be picked up and has a
+    /// script; the item then waits to come back. Any failure ends it quietly.
+    void PickUp(int16_t unused, int16_t player);
+    /// The respawn wait is over: the item is back, unless it was temporary.
+    void mTmr_Tick();
+    void ScriptSetRespawn(bool value) { Respawn = value; }
+
     const ScriptClass& GetScriptClass() const override;
+
+    // Script faces of plain fields.
+    float GetX() const { return X; }
+    void LetX(float x) { X = x; }
+    float GetY() const { return Y; }
+    void LetY(float y) { Y = y; }
+    bool GetVisible() const { return Visible; }
+    void LetVisible(bool v) { Visible = v; }
+    float GetBlend() const { return Blend; }
+    void LetBlend(float b) { Blend = b; }
+    std::string GetSpecVal() const { return SpecVal; }
+    void LetSpecVal(const std::string& v) { SpecVal = v; }
+    void LetDocasny(bool v) { Docasny = v; }
+    void LetSetRespawn(int16_t ms) { SetRespawn = ms; }
+
+private:
+    Program* m_program;
+    std::string m_special;
+    std::string m_script;
+    int16_t m_column = 0;
+    int16_t m_row = 0;
+    float m_bobPhase = 0;
+    std::unique_ptr<clsTimer> m_animTimer;
+    std::unique_ptr<clsTimer> m_respawnTimer;
 };
