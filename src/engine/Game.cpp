@@ -7,6 +7,7 @@
 #include "core/GameError.h"
 #include "players/clsGravity.h"
 #include "players/clsPlayer.h"
+#include "frontend/clsLanguage.h"
 #include "startup/Program.h"
 
 namespace {
@@ -38,6 +39,53 @@ Game::Game(Program& program_)
     Effects.PlaySound = [this](const std::string& file, float x) {
         if (PlaySound) PlaySound(file, x, static_cast<float>(Local().X() - world.MapOffsetX));
     };
+}
+
+void Game::CreateShot(const clsPlayer& shooter, const WeaponRecord& weapon) {
+    constexpr float kHalfTurn = 3.14159265358979f;
+    Shots.CreateShot(shooter, weapon, shooter.WeaponAngle() + kHalfTurn);
+}
+
+void Game::CheckFragLimit(bool force) {
+    constexpr int16_t kTextYouLead = 8;
+    constexpr int16_t kTextFragsLeft = 9;
+    constexpr int kAnnouncedFromLeft = 3;
+    constexpr float kEndFade = 0.8f;
+    struct Entry {
+        int16_t frags;
+        int16_t player;
+    };
+    std::vector<Entry> ranking;
+    for (int i = 1; i <= program.Players.UpperBound(); ++i) {
+        ranking.push_back({program.Players.At(i).Frags(), static_cast<int16_t>(i)});
+    }
+    if (ranking.empty()) return;
+    // The game's exchange sort: the leader ends up last, the lowest-numbered of equals winning.
+    for (size_t i = 0; i < ranking.size(); ++i) {
+        for (size_t j = 0; j < ranking.size(); ++j) {
+            if (ranking[i].frags < ranking[j].frags) std::swap(ranking[i], ranking[j]);
+        }
+    }
+    LeaderPlayer = ranking.back().player;
+    LeaderFrags = ranking.back().frags;
+    const clsLanguage* texts = program.LangTable.get();
+    auto text = [texts](int16_t index) {
+        return texts && index < texts->TOS() ? texts->GetText(index) : std::string();
+    };
+    if (LeaderPlayer == program.LocalPlayer) StatusText = text(kTextYouLead);
+    const int left = FragLimit - LeaderFrags;
+    if (left >= 1 && left <= kAnnouncedFromLeft) StatusText = text(kTextFragsLeft) + std::to_string(left);
+    if (!force && (left != 0 || FragLimit <= 0)) return;
+    GameOver = true;
+    OverlayActive = true;
+    FragFade = kEndFade;
+    FragTableShown = true;
+    Overlay.D3D = false;
+    Overlay.AlfaBlend = false;
+    Overlay.Width = 17;
+    Overlay.Height = 20;
+    Overlay.Blend = 1.0f;
+    if (GameDecided) GameDecided();
 }
 
 void Game::SpawnEffect(const std::string& script, float x, float y) { Effects.SpawnEffect(script, x, y, 0, 0); }
@@ -265,7 +313,7 @@ void Game::StepPlayerVertically(int index) {
 
 void Game::GravityTimer_Tick() {
     if (!NetAdmitted) return;
-    if (MoveShots) MoveShots();
+    Shots.MoveShots();
     const int last = std::min(program.Players.UpperBound(), kMaxPlayers);
     for (int i = 1; i <= last; ++i) StepPlayerVertically(i);
     ClampVertical();

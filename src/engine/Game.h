@@ -15,6 +15,7 @@
 #include "world/clsEffects.h"
 #include "world/clsHole.h"
 #include "world/clsParticles.h"
+#include "players/Shots.h"
 #include "world/clsObject.h"
 
 struct Program;
@@ -49,14 +50,27 @@ public:
     /// Starts the named effect at a map point (see EffectList::SpawnEffect).
     void SpawnEffect(const std::string& script, float x, float y);
     std::function<void(const std::string& file, float x, float y)> PlaySound;
-    /// Makes one shot of a player's weapon (the combat rules).
-    std::function<void(clsPlayer& shooter, const WeaponRecord& weapon)> CreateShot;
-    /// Ends the game when a player has reached the frag limit (the combat rules).
-    std::function<void()> CheckFragLimit;
-    /// Moves the shots in flight (the combat rules), once per gravity step.
-    std::function<void()> MoveShots;
     /// One decision step of a bot (the bot rules).
     std::function<void(int player)> BotStep;
+    /// A bot was hit: it turns on its attacker (the bot rules).
+    std::function<void(int bot, int attacker)> BotAttacked;
+    /// The game has been decided: the engine ends it shortly.
+    std::function<void()> GameDecided;
+
+    // Bullets in flight and the score.
+    ShotList Shots{*this};
+    int32_t ShotsHit = 0;
+    int16_t FragLimit = 0;
+    int16_t LeaderPlayer = 0;
+    int16_t LeaderFrags = 0;
+    std::string StatusText;
+    bool GameOver = false;
+
+    /// One bullet of the shooter's weapon, fired along its aim.
+    void CreateShot(const clsPlayer& shooter, const WeaponRecord& weapon);
+    /// Ranks the players, sets the status text and, when the leader has reached the frag limit (or
+    /// when forced), ends the game.
+    void CheckFragLimit(bool force = false);
 
 
     // The message lines (1..6 as elements 0..5).

@@ -17,7 +17,9 @@ namespace {
 
 constexpr double kLogicInterval = 10.0;
 constexpr double kWaitingInterval = 50.0;
-constexpr double kEndGameInterval = 100.0;
+// The decided game stays on screen a moment, with its frag table, before it ends.
+constexpr double kEndGameInterval = 2500.0;
+constexpr int kDefaultFragLimit = 10;
 constexpr double kFrameCountInterval = 1000.0;
 constexpr double kMessageInterval = 5000.0;
 constexpr double kProgressRedraw = 100.0;
@@ -64,6 +66,8 @@ frmEngine::frmEngine(Program& program, std::string mapName)
     m_game.LoadSkinSurfaces = [this](int player, const std::string& skin) {
         m_graphics.LoadSkinSurfaces(player, skin);
     };
+    m_game.GameDecided = [this] { tmrEndGame.SetEnabled(true); };
+    m_game.FragLimit = static_cast<int16_t>(program.Options.FragLimit.value_or(kDefaultFragLimit));
 }
 
 frmEngine::~frmEngine() = default;
@@ -228,6 +232,9 @@ void frmEngine::GameLoop() {
     counters.Effects = static_cast<int32_t>(m_game.Effects.Count());
     counters.Bursts = static_cast<int32_t>(m_game.Particles.BurstCount());
     counters.ShotsFired = m_game.ShotsFired;
+    counters.ShotsHit = m_game.ShotsHit;
+    counters.Shots = static_cast<int32_t>(m_game.Shots.Shots().size());
+    counters.GameOver = m_game.GameOver;
     m_stateDump = DumpState(m_program, m_world, counters);
 }
 
@@ -253,9 +260,11 @@ void frmEngine::VykresliSprajty() {
     m_graphics.DrawBackLayer(m_world);
     m_game.Holes.Draw(m_graphics.Display(), m_graphics.HolesSurface(), m_world.MapOffsetX, m_world.MapOffsetY);
     DrawPlayers();
+    m_graphics.DrawShots(m_game.Shots.Shots(), m_world);
     m_game.Effects.DrawEffects(m_graphics.Display(), m_graphics.EffectImages(), m_world.MapOffsetX,
                                m_world.MapOffsetY);
     m_game.Particles.BltParticles(m_graphics.Display(), m_world.MapOffsetX, m_world.MapOffsetY);
+    m_graphics.DrawWeaponItems(m_game.WeaponItems, m_world);
     m_graphics.DrawFrontLayer(m_world);
     const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer);
     if (local && local->count() > 0) m_graphics.DrawHud(local->Health(), static_cast<int16_t>(local->WepPosun() / 2));
@@ -287,8 +296,14 @@ void frmEngine::DrawHudTexts() {
     const int32_t h = m_program.ScreenH;
     const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer);
     if (!local) return;
-    m_graphics.DrawText(Text(m_program, kTextLeader) + local->sName + ", " + std::to_string(local->Frags()), 0, 0, 0,
-                        kWhite, kWhite, kWhite, 0);
+    const clsPlayer* leader = m_program.Players.Find(m_game.LeaderPlayer);
+    if (!leader) leader = local;
+    m_graphics.DrawText(Text(m_program, kTextLeader) + leader->sName + ", " + std::to_string(m_game.LeaderFrags), 0,
+                        0, 0, kWhite, kWhite, kWhite, 0);
+    if (!m_game.StatusText.empty()) {
+        constexpr int16_t kStatusY = 24;
+        m_graphics.DrawText(m_game.StatusText, 0, kStatusY, 1, 1.0f, 0.8f, 0.2f, 4);
+    }
     m_graphics.DrawText(std::to_string(local->Health()) + "%", 11, static_cast<int16_t>(h - 41), 0, kWhite, kWhite,
                         kWhite, 7);
     m_graphics.DrawText(std::to_string(local->Frags()), static_cast<float>(m_program.ScreenW - 70),
@@ -477,6 +492,7 @@ int frmEngine::ReleaseEngine() {
         m_game.WeaponItems.clear();
     });
     step(true, [this] {
+        m_game.Shots.Clear();
         m_game.Effects.Clear();
         m_game.Holes.Clear();
         m_game.Particles.Clear();

@@ -272,7 +272,7 @@ void clsPlayer::LetFire() {
     // The shots themselves are made by the combat rules; each bullet counts as fired.
     CByte(static_cast<double>(slot.Rychlost));
     for (int i = 1; i <= slot.Bullets; ++i) {
-        if (game->CreateShot) game->CreateShot(*this, slot);
+        game->CreateShot(*this, slot);
         if (IsLocal() && !Bot) ++game->ShotsFired;
     }
     const float recoil = static_cast<float>(std::sin(m_weaponAngle + kPi));
@@ -416,7 +416,7 @@ void clsPlayer::SetDeath(bool value) {
 void clsPlayer::SetFrags(int16_t value) {
     m_frags = value;
     if (value >= 1 && Bot) PostChatLine(m_program.BotTalkFrag);
-    if (Game* game = CurrentGame(); game && game->CheckFragLimit) game->CheckFragLimit();
+    if (Game* game = CurrentGame()) game->CheckFragLimit();
 }
 
 void clsPlayer::Script_SetX(int32_t n) {

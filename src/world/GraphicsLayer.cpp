@@ -7,6 +7,7 @@
 #include "core/Convert.h"
 #include "core/GameError.h"
 #include "players/PlayerArray.h"
+#include "players/Shots.h"
 #include "players/Skin.h"
 #include "startup/Program.h"
 #include "world/TextDrawing.h"
@@ -180,6 +181,35 @@ void GraphicsLayer::DrawHud(int16_t health, int16_t weaponRowTop) {
                       true);
     m_display.BltFast(static_cast<float>(ScreenW() - kFragsIconInset), barY, *m_frags,
                       {0, 0, m_frags->Width(), m_frags->Height()}, true);
+}
+
+void GraphicsLayer::DrawShots(const std::vector<Shot>& shots, const World& world) {
+    constexpr int kFrame = 40;
+    constexpr int kFrames = 4;
+    constexpr float kCentreX = 16;
+    constexpr float kCentreY = 19;
+    for (const Shot& shot : shots) {
+        const int frame = shot.Picture >= 0 ? shot.Picture : shot.Kulka;
+        if (frame < 0 || frame >= kFrames) continue;
+        DrawSprite(*m_bullets, static_cast<float>(shot.X + world.MapOffsetX - kCentreX),
+                   static_cast<float>(shot.Y + world.MapOffsetY - kCentreY),
+                   {0, frame * kFrame, kFrame, (frame + 1) * kFrame}, kFrame, kFrame, 1, kFrame, kFrame * kFrames);
+    }
+}
+
+void GraphicsLayer::DrawWeaponItems(const std::map<std::string, std::unique_ptr<clsObject>>& items,
+                                    const World& world) {
+    constexpr int kCellWidth = 64;
+    constexpr int kCellHeight = 33;
+    for (const auto& [key, item] : items) {
+        platform::Rect source{0, 0, item->Width, item->Height};
+        item->Animate(source);
+        const int top = item->Typ * kCellHeight;
+        DrawSprite(*m_weapons, static_cast<float>(item->X + world.MapOffsetX),
+                   static_cast<float>(item->Y + world.MapOffsetY), {0, top, kCellWidth, top + kCellHeight},
+                   kCellWidth, kCellHeight, item->Blend, static_cast<int16_t>(m_weapons->Width()),
+                   static_cast<int16_t>(m_weapons->Height()));
+    }
 }
 
 void GraphicsLayer::DrawCrosshair(float x, float y) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 struct Program;
 struct World;
 class PlayerArray;
+struct Shot;
 class clsObject;
 class clsPlayer;
 
@@ -48,6 +50,10 @@ public:
     void DrawCrosshair(float x, float y);
     /// The frag panel centred on the screen with the given opacity.
     void DrawFragPanel(float alpha);
+    /// Every bullet in flight.
+    void DrawShots(const std::vector<Shot>& shots, const World& world);
+    /// Every weapon lying where a player died.
+    void DrawWeaponItems(const std::map<std::string, std::unique_ptr<clsObject>>& items, const World& world);
     /// Every player's name and frags on the frag panel, the best first.
     void DrawFragTable(const PlayerArray& players);
     /// The death picture centred by the overlay object's size, with its opacity.
