@@ -45,6 +45,7 @@ void clsObject::SetSpecial(const std::string& name) {
 void clsObject::Animate(platform::Rect& rect) {
     if (AnimAble && m_animTimer && m_animTimer->Timr(kFramePeriod)) {
         ++m_column;
+        if (m_row == 0) m_row = 1;  // both counters start at 0 and are 1 from the first step on
         if (m_column > FramesX) {
             ++m_row;
             if (m_row > FramesY) m_row = 1;
