@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/GameError.h"
+
 #include "engine/frmEngine.h"
 #include "platform/Files.h"
+#include "players/clsBotUI.h"
+#include "scripting/Modes.h"
 #include "startup/CommandLine.h"
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
@@ -30,8 +34,22 @@ bool WriteStateDump(const std::string& path, const std::string& dump) {
     return static_cast<bool>(out.flush());
 }
 
+constexpr const char* kDefaultLevel = "prumer";
+
 // Plays the match of the command line; the program ends after it.
 int QuickStart(Program& program) {
+    // The new game's choices: the rules of the mode and the bots' level.
+    try {
+        program.Mod.ResetModeModifiers();
+        if (program.Options.Mode) SelectMode(program, *program.Options.Mode);
+        if (program.Options.Bots.value_or(0) > 0) SelectBotLevel(program, program.Options.Level.value_or(kDefaultLevel));
+    } catch (const GameError& e) {
+        program.LogWriter.WriteLog("<b>Chyba</b> při nastavení hry, #" + std::to_string(e.Number()) + ", Reason:<i>" +
+                                       e.Description() + "</i>",
+                                   "error.htm");
+        program.Dialog.MsgBox(e.Description(), platform::BoxStyle::kCritical, "Chyba");
+        return kExitFailed;
+    }
     frmEngine engine(program, *program.Options.Map);
     const GameResult result = engine.Run();
     if (program.Options.DumpState && !result.StateDump.empty() &&

@@ -308,7 +308,7 @@ void Game::StepPlayerVertically(int index) {
             p.State = clsPlayer::kInAir;
         }
     }
-    if (p.Bot && BotStep) BotStep(index);
+    if (p.Bot) Bots.Brain(static_cast<int16_t>(index));
 }
 
 void Game::GravityTimer_Tick() {

@@ -16,6 +16,7 @@
 #include "world/clsHole.h"
 #include "world/clsParticles.h"
 #include "players/Shots.h"
+#include "players/clsBotUI.h"
 #include "world/clsObject.h"
 
 struct Program;
@@ -50,10 +51,8 @@ public:
     /// Starts the named effect at a map point (see EffectList::SpawnEffect).
     void SpawnEffect(const std::string& script, float x, float y);
     std::function<void(const std::string& file, float x, float y)> PlaySound;
-    /// One decision step of a bot (the bot rules).
-    std::function<void(int player)> BotStep;
-    /// A bot was hit: it turns on its attacker (the bot rules).
-    std::function<void(int bot, int attacker)> BotAttacked;
+    /// The computer players' decisions.
+    clsBotUI Bots{*this};
     /// The game has been decided: the engine ends it shortly.
     std::function<void()> GameDecided;
 

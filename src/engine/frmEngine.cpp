@@ -129,6 +129,8 @@ void frmEngine::Form_Load() {
     local.sName = m_program.PlayerName;
     local.SetRGB(m_program.PlayerColor.R, m_program.PlayerColor.G, m_program.PlayerColor.B);
     local.InitializePlayer(m_program.PlayerSkin);
+    m_game.Bots.CreateBot(static_cast<int16_t>(m_program.Options.Bots.value_or(0)));
+    m_graphics.ResizeSkinSurfaces(m_program.Players.UpperBound());
 
     m_game.NetAdmitted = true;
     Waiting = false;

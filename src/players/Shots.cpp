@@ -72,7 +72,7 @@ void ShotList::HitPlayer(size_t index, int16_t victim) {
     Program& program = m_game.program;
     const Shot shot = m_shots[index];
     clsPlayer& p = program.Players.At(victim);
-    if (p.Bot && victim != program.LocalPlayer && m_game.BotAttacked) m_game.BotAttacked(victim, shot.Owner);
+    if (p.Bot && victim != program.LocalPlayer) m_game.Bots.Attacked(victim, shot.Owner);
     const bool ownerLocal = shot.Owner == program.LocalPlayer;
     if (ownerLocal || !m_game.NetGame) {
         p.SetHealth(CInt(static_cast<double>(p.Health()) - (shot.Damage + program.Mod.DamageBonus)));
@@ -88,8 +88,8 @@ void ShotList::HitPlayer(size_t index, int16_t victim) {
         p.Y -= dy;
     }
     ScoreFrag(p, shot.Owner);
-    m_game.SpawnEffect("blood.script", shot.X, shot.Y);
-    if (shot.Explo) m_game.SpawnEffect(shot.Efekt, shot.X, shot.Y);
+    m_game.Effects.SpawnEffect("blood.script", shot.X, shot.Y, shot.X, shot.Y);
+    if (shot.Explo) m_game.Effects.SpawnEffect(shot.Efekt, shot.X, shot.Y, shot.X, shot.Y);
     if (ownerLocal && m_game.PlaySound) m_game.PlaySound(kHitSound, shot.X, shot.Y);
     RemoveShot(index);
 }
@@ -104,7 +104,7 @@ void ShotList::Explode(size_t index) {
         const double dy = p.Y + kCentreY - world.MapOffsetY - shot.Y;
         const double dx = p.X() + kCentreX - world.MapOffsetX - shot.X;
         if (radiusSquared < round32(dy * dy + dx * dx)) continue;
-        if (p.Bot && i != program.LocalPlayer && m_game.BotAttacked) m_game.BotAttacked(i, shot.Owner);
+        if (p.Bot && i != program.LocalPlayer) m_game.Bots.Attacked(static_cast<int16_t>(i), shot.Owner);
         const bool ownerLocal = shot.Owner == program.LocalPlayer;
         if (ownerLocal || !m_game.NetGame) {
             p.SetHealth(CInt(Int(p.Health() - Int(shot.Damage / 2.0))));
@@ -154,7 +154,7 @@ void ShotList::MoveShots() {
             const clsPlayer& owner = m_game.program.Players.At(ended.Owner);
             m_game.Holes.Add(ended.X, ended.Y, static_cast<uint8_t>(owner.count() > 0 ? owner.WeapKulka() : ended.Kulka));
         }
-        m_game.SpawnEffect(ended.Efekt, ended.X, ended.Y);
+        m_game.Effects.SpawnEffect(ended.Efekt, ended.X, ended.Y, ended.X, ended.Y);
         RemoveShot(i);
     }
 }

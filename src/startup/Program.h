@@ -17,6 +17,7 @@
 #include "scripting/clsMod.h"
 #include "startup/CommandLine.h"
 #include "startup/clsLogWrite.h"
+#include "startup/clsTimer.h"
 #include "world/clsEffects.h"
 
 class clsLanguage;
@@ -99,6 +100,9 @@ struct Program {
     // The players, who outlive each game, and the one this machine controls.
     PlayerArray Players{*this};
     int16_t LocalPlayer = 1;
+
+    /// The bots' step correction for the frame rate (nothing sets a rate, so it stays 0).
+    clsFrameCorector FrameCorector;
 
     /// The aiming angle routine shared by the mouse aim and the bots; it remembers its last angle.
     AngleRoutine Aim;

@@ -1,0 +1,218 @@
+// Bot decisions.
+#include "players/clsBotUI.h"
+
+#include <cmath>
+
+#include "core/Convert.h"
+#include "core/GameError.h"
+#include "engine/Game.h"
+#include "platform/Files.h"
+#include "players/clsGravity.h"
+#include "players/clsPlayer.h"
+#include "scripting/clsScripts.h"
+#include "startup/Program.h"
+#include "startup/mdlLoad.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kWalkStep = 6.0f;
+constexpr float kMuzzleX = 8.0f;
+constexpr float kMuzzleY = 46.0f;
+constexpr float kMuzzleReach = 60.0f;
+constexpr float kSightStep = 30.0f;
+constexpr float kBoxWidth = 40.0f;
+constexpr float kBoxHeight = 100.0f;
+constexpr double kChoicePeriod = 1300.0;
+constexpr double kPauseDrawPeriod = 10000.0;
+constexpr double kStepPeriod = 10.0;
+constexpr int16_t kBlocked = 3;
+constexpr int16_t kFree = 1;
+// Where a bot aims from, and where at: the shoulder its arms turn about, and the target's chest.
+constexpr float kShoulderX = 20.0f;
+constexpr float kShoulderY = 25.0f;
+constexpr float kChestX = 20.0f;
+constexpr float kChestY = 45.0f;
+}  // namespace
+
+clsBotUI::clsBotUI(Game& game) : m_game(game), m_program(game.program) {}
+
+BotRecord& clsBotUI::Record(int16_t bot) {
+    if (bot < 1 || bot > kMaxPlayers) RaiseSubscript();
+    BotRecord& record = m_records[static_cast<size_t>(bot)];
+    if (!record.StepTimer) {
+        const platform::IClock& clock = *m_program.Clock;
+        record.StepTimer = std::make_unique<clsTimer>(clock);
+        record.FireTimer = std::make_unique<clsTimer>(clock);
+        record.PauseTimer = std::make_unique<clsTimer>(clock);
+        record.PauseDrawTimer = std::make_unique<clsTimer>(clock);
+        record.ChoiceTimer = std::make_unique<clsTimer>(clock);
+    }
+    return record;
+}
+
+void clsBotUI::CreateBot(int16_t count) {
+    const std::vector<std::string> skins = files::ListFiles(m_program.Resolve("\\skripta\\skins"), "*.script");
+    for (int16_t n = 0; n < count; ++n) {
+        const int index = m_program.Players.UpperBound() + 1;
+        if (index > kMaxPlayers) break;
+        clsPlayer& bot = m_program.Players.At(index);
+        bot.Bot = true;
+        bot.Player = static_cast<uint8_t>(index);
+        std::string skin = m_program.PlayerSkin;
+        if (!skins.empty()) {
+            const auto pick = static_cast<size_t>(Int(m_program.Rng.rnd() * static_cast<double>(skins.size())));
+            skin = skins[pick].substr(0, skins[pick].size() - std::string(".script").size());
+        }
+        bot.InitializePlayer(skin);
+        bot.sName = skin;
+        auto channel = [this] { return static_cast<float>(Int(m_program.Rng.rnd() * 100 + 1) / 100); };
+        const float r = channel();
+        const float g = channel();
+        bot.SetRGB(r, g, channel());
+        Record(static_cast<int16_t>(index)).Target = static_cast<int16_t>(index);
+    }
+}
+
+void clsBotUI::GoRight(int16_t bot) {
+    clsPlayer& p = m_program.Players.At(bot);
+    if (p.State < clsPlayer::kRising) p.State = clsPlayer::kWalking;
+    p.TurnRight();
+    p.SetX(p.X() + (m_program.FrameCorector.ADD() + kWalkStep));
+}
+
+void clsBotUI::GoLeft(int16_t bot) {
+    clsPlayer& p = m_program.Players.At(bot);
+    if (p.State < clsPlayer::kRising) p.State = clsPlayer::kWalking;
+    p.TurnLeft();
+    p.SetX(p.X() - (m_program.FrameCorector.ADD() + kWalkStep));
+}
+
+void clsBotUI::LogError(const std::string& procedure, const std::string& description) {
+    m_program.LogWriter.WriteLog("<span style='color:red'><b>BOT_UI</b></span>: Procedura " + procedure + ", " +
+                                     description,
+                                 "error.htm");
+}
+
+int16_t clsBotUI::GetPlayer(float x, float y) {
+    for (int i = 1; i <= m_program.Players.UpperBound(); ++i) {
+        const clsPlayer& p = m_program.Players.At(i);
+        const double left = Int(p.X());
+        const double top = Int(p.Y);
+        if (!p.Death() && x > left && x < left + kBoxWidth && y > top && y < top + kBoxHeight) {
+            return static_cast<int16_t>(i);
+        }
+    }
+    return -1;
+}
+
+bool clsBotUI::IsFreeWay(int16_t bot) {
+    try {
+        clsPlayer& p = m_program.Players.At(bot);
+        const World& world = m_game.world;
+        const double a = p.WeaponAngle() + kPi;
+        const double startX = p.X() + kMuzzleX - std::sin(a) * kMuzzleReach;
+        const double startY = p.Y + kMuzzleY + std::cos(a) * kMuzzleReach;
+        for (int k = 1; k <= m_program.Dohled; ++k) {
+            const auto x = static_cast<float>(startX - std::sin(a) * kSightStep * k);
+            const auto y = static_cast<float>(startY + std::cos(a) * kSightStep * k);
+            const int16_t seen = GetPlayer(x, y);
+            if (seen != -1 && seen != bot) {
+                Record(bot).Target = seen;
+                return true;
+            }
+            const double column = Int((x - world.MapOffsetX) / World::kTileSize);
+            const double row = Int((y - world.MapOffsetY) / World::kTileSize);
+            if (std::fabs(column) > 1e6 || std::fabs(row) > 1e6 ||
+                IsSolidCell(world, static_cast<int>(column), static_cast<int>(row))) {
+                return false;
+            }
+        }
+    } catch (const GameError& e) {
+        LogError("IsFreeWay", e.Description());
+    }
+    return false;
+}
+
+float clsBotUI::AimStep(int16_t bot) {
+    clsPlayer& p = m_program.Players.At(bot);
+    const clsPlayer& target = m_program.Players.At(std::max<int16_t>(Record(bot).Target, 1));
+    const auto d = static_cast<float>(m_program.Aim.Angle(target.X() + kChestX, target.Y + kChestY,
+                                                          p.X() + kShoulderX, p.Y + kShoulderY));
+    const float a = p.WeaponAngle();
+    float r = a;
+    if (a < d) r = a + kAimStep;
+    if (r > d) r = r - kAimStep;
+    return r;
+}
+
+void clsBotUI::Attacked(int16_t bot, int16_t attacker) { Record(bot).Target = attacker; }
+
+void clsBotUI::Brain(int16_t bot) {
+    clsPlayer& p = m_program.Players.At(bot);
+    if (p.Death()) return;
+    BotRecord& record = Record(bot);
+    Random& random = m_program.Rng;
+
+    p.SetWeaponAngle(AimStep(bot));
+
+    // Now and then a bot stands still for a while.
+    if (record.PauseEvery != 0 && !record.Paused) {
+        if (record.PauseTimer->TimerTo(record.PauseEvery) && p.State < clsPlayer::kRising) {
+            p.State = clsPlayer::kStanding;
+            record.Paused = true;
+        }
+    } else if (record.Paused && record.PauseTimer->TimerTo(record.PauseLength)) {
+        record.Paused = false;
+        record.PauseLength = 0;
+        record.PauseEvery = 0;
+    }
+    if (record.PauseDrawTimer->TimerTo(kPauseDrawPeriod)) {
+        record.PauseEvery = static_cast<int16_t>(Int(random.rnd() * 10 + 5) * 1000);
+        record.PauseLength = static_cast<int16_t>(Int(random.rnd() * 5 + 2) * 1000);
+    }
+    p.BotPaused = record.Paused;
+
+    if (record.StepTimer->Timr(kStepPeriod) && !record.Paused) {
+        record.LastX = static_cast<int32_t>(Int(p.X()));
+        if (p.BotLeft) {
+            GoLeft(bot);
+        } else {
+            GoRight(bot);
+        }
+        if (p.JeKolize()) {
+            p.SetX(static_cast<float>(record.LastX));
+            if (record.BlockState == kBlocked) {
+                p.BotLeft = !p.BotLeft;
+                record.BlockState = kFree;
+            } else if (p.State < clsPlayer::kRising) {
+                p.State = clsPlayer::kRising;
+                record.BlockState = kBlocked;
+            }
+        }
+    }
+
+    if (record.ChoiceTimer->TimerTo(kChoicePeriod)) {
+        const int16_t best = p.BotWeapon();
+        if (best != p.Weapon()) p.SetWeapon(static_cast<uint8_t>(best));
+        p.BotLeft = Int(random.rnd() + random.rnd() + 1) == 1;
+        record.LastAngle = p.WeaponAngle();
+    }
+
+    if (record.FireTimer->Timr(record.AimDelay)) {
+        if (FormatNumber(RoundHalfEven(p.WeaponAngle())) == FormatNumber(RoundHalfEven(record.LastAngle))) {
+            record.AimDelay = static_cast<int16_t>(Int(random.rnd() * 2000 + 1));
+        } else if (IsFreeWay(bot)) {
+            const double k = Int(random.rnd() * m_program.Fajr + 1);
+            if (k == Int(m_program.Fajr / 2.0)) p.LetFire();
+        }
+    }
+}
+
+void SelectBotLevel(Program& program, const std::string& level) {
+    ScriptControl control;
+    control.SetLanguage("jscript");
+    clsScripts scr(program);
+    control.AddObject("scr", scr, true);
+    control.AddCode(OpenFile(program.Resolve("\\skripta\\botui.script"), program.LogWriter));
+    control.Run(level);
+}

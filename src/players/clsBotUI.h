@@ -1,0 +1,69 @@
+// The computer players: each bot walks, jumps over what blocks it, pauses now and then, turns its
+// aim toward its target, picks its best weapon and fires as eagerly as its level allows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "startup/clsTimer.h"
+
+class Game;
+struct Program;
+
+/// What one bot remembers between its steps.
+struct BotRecord {
+    int16_t Target = 0;
+    double LastAngle = 0;
+    std::unique_ptr<clsTimer> StepTimer;
+    std::unique_ptr<clsTimer> FireTimer;
+    std::unique_ptr<clsTimer> PauseTimer;
+    std::unique_ptr<clsTimer> PauseDrawTimer;
+    std::unique_ptr<clsTimer> ChoiceTimer;
+    int32_t LastX = 0;
+    int16_t BlockState = 1;
+    int16_t AimDelay = 0;
+    bool Paused = false;
+    int16_t PauseLength = 0;
+    int16_t PauseEvery = 0;
+};
+
+class clsBotUI {
+public:
+    static constexpr int kFirstBot = 2;
+    static constexpr int kMaxPlayers = 16;
+    static constexpr float kAimStep = 0.08f;
+
+    explicit clsBotUI(Game& game);
+
+    /// Adds count bots after the players there are (at most up to player 16), each with a random
+    /// skin, name and colour.
+    void CreateBot(int16_t count);
+    /// One decision step of a bot.
+    void Brain(int16_t bot);
+    void GoRight(int16_t bot);
+    void GoLeft(int16_t bot);
+    /// Whether the bot's line of sight along its aim reaches a player before a wall; a player seen
+    /// becomes its target.
+    bool IsFreeWay(int16_t bot);
+    /// The bot was hit: it turns on its attacker.
+    void Attacked(int16_t bot, int16_t attacker);
+    /// The bot's new aim, crept toward its target.
+    float AimStep(int16_t bot);
+
+    BotRecord& Record(int16_t bot);
+
+private:
+    int16_t GetPlayer(float x, float y);
+    void LogError(const std::string& procedure, const std::string& description);
+
+    Game& m_game;
+    Program& m_program;
+    std::array<BotRecord, kMaxPlayers + 1> m_records;
+};
+
+/// Runs a bot level of skripta\botui.script ("trotlik" .. "smrtak"), which sets how far bots see
+/// and how eagerly they fire.
+void SelectBotLevel(Program& program, const std::string& level);

@@ -1,0 +1,12 @@
+// Game modes: a small script per mode (skripta\modes\NAME.md) that sets a few rules before a game,
+// with a description per language (NAME.cze, NAME.eng; the second line is shown).
+#pragma once
+
+#include <string>
+
+struct Program;
+
+/// Selects a mode for the next game: resets the rules, then runs the mode's "mode" when its file holds
+/// more than 16 characters. Returns the description's second line ("" when there is none). A missing
+/// mode file raises File not found; a script error is raised too, the rules keeping what was set.
+std::string SelectMode(Program& program, const std::string& fileName);
