@@ -55,6 +55,22 @@ TEST(EngineScenario, EveryShippedMapPlays) {
     }
 }
 
+TEST(EngineScenario, ABotMatchEndsWithAWinner) {
+    GameFolder folder;
+    // A smaller screen keeps the software drawing cheap; the rules do not depend on it.
+    folder.Edit("config.cfg", "w=1280", "w=640");
+    folder.Edit("config.cfg", "h=720", "h=480");
+    const auto state = folder.Path() / "state.json";
+    const RunResult run = folder.Run("--headless --fixed-step --seed 2 --map sklad --bots 8 --level smrtak "
+                                     "--frag-limit 1 --frames 30000 --dump-state '" + state.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string dump = folder.Read("state.json");
+    EXPECT_TRUE(Contains(dump, "\"gameOver\": true")) << dump;
+    EXPECT_TRUE(Contains(dump, "\"frags\": 1")) << dump;
+    EXPECT_TRUE(Contains(dump, "\"index\": 9, \"name\": ")) << "eight bots after the local player";
+    EXPECT_FALSE(folder.Exists("log/error.htm")) << folder.Read("log/error.htm");
+}
+
 class BadMapTest : public ::testing::Test {
 protected:
     void SetUp() override {
