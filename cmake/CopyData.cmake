@@ -4,6 +4,8 @@
 # program folder has none yet, so a rebuild never throws away the player's settings.
 set(PLAYER_FILES "config.cfg" "skripta/config.cfg")
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*")
+# Map sources are packed into .vks files by the map tool; the game reads only those.
+list(FILTER files EXCLUDE REGEX "^mapy-src/")
 foreach(f IN LISTS files)
   set(target "${DST}/${f}")
   list(FIND PLAYER_FILES "${f}" player_file)
