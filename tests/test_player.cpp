@@ -209,6 +209,25 @@ TEST_F(PlayerTest, RespawnTwoSecondsAfterTheFirstDeadFrame) {
     EXPECT_EQ(local().State, clsPlayer::kRising);
 }
 
+TEST_F(PlayerTest, DeathOverlaySlidesInAndFades) {
+    local().SetHealth(0);
+    ASSERT_TRUE(game->OverlayActive);
+    EXPECT_EQ(game->Overlay.Width, 17);
+    int ticks = 0;
+    while (game->Overlay.Width < 170 && ticks < 1000) {
+        game->MiscTimer_Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(game->Overlay.Height, 200);
+    EXPECT_FLOAT_EQ(game->Overlay.Blend, 1.0f) << "full size before it fades";
+    while (game->OverlayActive && ticks < 1000) {
+        game->MiscTimer_Tick();
+        ++ticks;
+    }
+    EXPECT_FALSE(game->OverlayActive);
+    EXPECT_LT(ticks, 200) << "gone before the respawn";
+}
+
 TEST_F(PlayerTest, WeaponChangeAndSlots) {
     local().SetWeaponAngle(1.5707963f);  // aiming right
     local().EnableWeapon(3);

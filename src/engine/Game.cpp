@@ -120,6 +120,25 @@ void Game::AnimTimer_Tick() {
     for (int i = 1; i <= program.Players.UpperBound(); ++i) program.Players.At(i).Animate();
 }
 
+void Game::MiscTimer_Tick() {
+    // The overlay grows from a tenth of the picture's size, which slides the picture to the centre.
+    constexpr int16_t kFullWidth = 170;
+    constexpr int16_t kFullHeight = 200;
+    constexpr int16_t kGrowth = 3;
+    constexpr float kFadeStep = 0.01f;
+    if (!OverlayActive) return;
+    if (Overlay.Width < kFullWidth) {
+        Overlay.Width = static_cast<int16_t>(std::min<int>(Overlay.Width + kGrowth, kFullWidth));
+        Overlay.Height = static_cast<int16_t>(Overlay.Width * kFullHeight / kFullWidth);
+        return;
+    }
+    Overlay.Blend -= kFadeStep;
+    if (Overlay.Blend <= 0) {
+        Overlay.Blend = 0;
+        OverlayActive = false;
+    }
+}
+
 void Game::ClampHorizontal() {
     if (world.CameraLockX) camera.TestCamera();
     // The view's left edge on the map. (Taking the offset's absolute value, as the game once did,

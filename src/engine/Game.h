@@ -107,6 +107,8 @@ public:
     void AnimTimer_Tick();
     void KeysTimer_Tick();
     void GravityTimer_Tick();
+    /// Slides the overlay picture into the screen's centre, then fades it out.
+    void MiscTimer_Tick();
 
     /// Keeps the view inside the map's scroll limits horizontally (keyboard step) and vertically
     /// (gravity step).

@@ -470,7 +470,7 @@ void frmEngine::TrapKeysTimerError(const GameError& error) {
 
 void frmEngine::GravityTimer_Tick() { m_game.GravityTimer_Tick(); }
 
-void frmEngine::MiscTimer_Tick() {}
+void frmEngine::MiscTimer_Tick() { m_game.MiscTimer_Tick(); }
 
 void frmEngine::Form_Unload() {
     DirectInput.reset();
