@@ -33,6 +33,11 @@ Color Mix(Color a, Color b, float t) {
 
 Color Scale(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+Color ScaleClamped(Color c, float k) {
+    return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f),
+            std::clamp(c.b * k, 0.0f, 1.0f), c.a};
+}
+
 Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 Canvas::Canvas(int width, int height, Color fill)
@@ -63,6 +68,14 @@ void Canvas::AddLight(int x, int y, Color c, float amount) {
     Color& dst = m_pixels[static_cast<size_t>(y) * m_width + x];
     dst = {dst.r * dst.a + c.r * amount, dst.g * dst.a + c.g * amount, dst.b * dst.a + c.b * amount,
            1.0f};
+}
+
+void Canvas::AddLightClamped(int x, int y, Color c, float amount) {
+    if (!Contains(x, y)) return;
+    Color& dst = m_pixels[static_cast<size_t>(y) * m_width + x];
+    dst = {std::clamp(dst.r * dst.a + c.r * amount, 0.0f, 1.0f),
+           std::clamp(dst.g * dst.a + c.g * amount, 0.0f, 1.0f),
+           std::clamp(dst.b * dst.a + c.b * amount, 0.0f, 1.0f), 1.0f};
 }
 
 void Canvas::Blit(const Canvas& src, int x, int y) {
@@ -99,6 +112,23 @@ void Canvas::OutlineAndMatte(Color outline) {
                               : Color{0.0f, 0.0f, 0.0f, 0.0f});
         }
     }
+}
+
+void Canvas::Outline(Color outline) {
+    Harden();
+    const Canvas hard = *this;
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            if (hard.Get(x, y).a > 0.0f) continue;
+            if (hard.Get(x - 1, y).a > 0.0f || hard.Get(x + 1, y).a > 0.0f ||
+                hard.Get(x, y - 1).a > 0.0f || hard.Get(x, y + 1).a > 0.0f)
+                Set(x, y, outline);
+        }
+    }
+}
+
+void Canvas::MakeOpaque() {
+    for (Color& c : m_pixels) c.a = 1.0f;
 }
 
 void Canvas::SaveBmp(const std::string& path, Backdrop backdrop) const {

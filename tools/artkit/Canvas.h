@@ -23,6 +23,9 @@ constexpr Color Rgb(int r, int g, int b) {
 Color Mix(Color a, Color b, float t);
 /// The colour with its RGB multiplied by k (alpha kept): k > 1 lightens, k < 1 darkens.
 Color Scale(Color c, float k);
+/// Like Scale, but each channel is clamped to 0..1: what is lightened past white stays white, so
+/// darkening it again starts from white rather than from the colour it was.
+Color ScaleClamped(Color c, float k);
 /// The colour with a different alpha.
 Color WithAlpha(Color c, float a);
 
@@ -48,6 +51,9 @@ public:
     void Blend(int x, int y, Color c, float coverage);
     /// Adds light to an additive image: RGB grows, alpha becomes solid.
     void AddLight(int x, int y, Color c, float amount);
+    /// Like AddLight, but each channel saturates within 0..1, a negative amount takes light away,
+    /// and the pixel becomes solid whatever the amount.
+    void AddLightClamped(int x, int y, Color c, float amount);
     /// Copies src with its top-left corner at (x, y), replacing what was there.
     void Blit(const Canvas& src, int x, int y);
     /// Paints src over the image with its top-left corner at (x, y), keeping what shows through.
@@ -59,6 +65,13 @@ public:
     /// Gives the painted shapes a 1-pixel outline and settles their soft edges against it, so the
     /// sprite can be colour-keyed without any pixel blending toward the key colour.
     void OutlineAndMatte(Color outline);
+    /// Hardens the image, then outlines it with the transparent pixels that touch a painted one
+    /// on a side (not a corner): the crisp, thin edge of a tile.
+    void Outline(Color outline);
+    /// Makes every pixel fully solid with the colour painted into it, so an opaque image shows a
+    /// hole cut into it (and whatever was blended into the hole since) as painted rather than
+    /// faded toward black.
+    void MakeOpaque();
 
     /// Writes the image as a 24-bit BMP; throws std::runtime_error on failure.
     void SaveBmp(const std::string& path, Backdrop backdrop) const;

@@ -61,9 +61,9 @@ void PaintShotgun(Layer& arms, float recoil) {
 }
 
 void PaintArm(Layer& arms, const ArmLook& look, const ArmJoints& j, bool farArm) {
-    const Material sleeve = farArm ? Far(look.sleeve) : look.sleeve;
-    const Material forearm = farArm ? Far(look.forearm) : look.forearm;
-    const Material hand = farArm ? Far(look.hand) : look.hand;
+    const Material sleeve = FarIf(look.sleeve, farArm);
+    const Material forearm = FarIf(look.forearm, farArm);
+    const Material hand = FarIf(look.hand, farArm);
 
     auto patterned = [&](const Material& m) -> Paint {
         return [&look, m](Vec2 p) { return look.pattern ? look.pattern(p, m.base) : m.base; };

@@ -37,6 +37,8 @@ float Facing(Vec2 normal, float depth) {
 
 Material Far(Material m) { return Tone(m, kFarShade); }
 
+Material FarIf(Material m, bool far) { return far ? Far(m) : m; }
+
 Material Tone(Material m, float k) {
     m.base = Scale(m.base, k);
     return m;

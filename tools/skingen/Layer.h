@@ -19,6 +19,8 @@ struct Material {
 
 /// The same material in shadow, for the far limbs behind the body.
 Material Far(Material m);
+/// The material as a limb on the given side wears it: Far on the far side, as it is on the near.
+Material FarIf(Material m, bool far);
 /// The material with its colour multiplied by k.
 Material Tone(Material m, float k);
 

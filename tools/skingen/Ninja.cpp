@@ -1,6 +1,7 @@
 // The ninja: a dark hood with an eye slit and a red headband trailing behind, a slim wrapped gi
 // with a sash and a sword across the back, loose trousers with shin wraps and split-toe boots.
 #include "Arms.h"
+#include "Parts.h"
 #include "SkinPalette.h"
 #include "Skins.h"
 
@@ -22,6 +23,9 @@ const Material kWraps = {skin::kWhite, 2.0f, 0.0f, 0.0f, 0};
 const Material kTabi = {skin::kRubber, 1.8f, 0.1f, 0.0f, 0};
 const Material kScabbard = {skin::kLeather, 1.2f, 0.5f, 0.0f, 0};
 const Material kHilt = {skin::kClothMid, 1.0f, 0.1f, 0.0f, 0};
+
+// How far the seat of the trousers reaches either side of the pelvis: the gi sits closer.
+constexpr float kSeatHalfWidth = 6.5f;
 
 // Diagonal bands wound round a wrapped limb from a to b.
 void Windings(Layer& layer, Vec2 a, Vec2 b, float radius, float spacing, Color line) {
@@ -129,7 +133,7 @@ Canvas Body(int swayColumn) {
 }
 
 void PaintLeg(Layer& legs, const LegJoints& j, const Sdf& seat, bool farLeg) {
-    const Material gi = farLeg ? Far(kGi) : kGi;
+    const Material gi = FarIf(kGi, farLeg);
     const Vec2 shinDir = Along(j.knee, j.ankle);
     const Vec2 thighDir = Along(j.hip, j.knee);
 
@@ -145,54 +149,45 @@ void PaintLeg(Layer& legs, const LegJoints& j, const Sdf& seat, bool farLeg) {
     Layer wraps = legs.Blank();
     const Vec2 wrapTop = j.knee + shinDir * 6.0f;
     const Vec2 wrapEnd = j.ankle - shinDir * 1.0f;
-    wraps.Shade(Limb(wrapTop, wrapEnd, 3.6f, 2.8f), farLeg ? Far(kWraps) : kWraps);
+    wraps.Shade(Limb(wrapTop, wrapEnd, 3.6f, 2.8f), FarIf(kWraps, farLeg));
     Windings(wraps, wrapTop, wrapEnd, 3.2f, 2.2f, Scale(skin::kClothMid, farLeg ? 0.5f : 0.7f));
     legs.Stack(wraps, skin::kInk);
 
     Layer tabi = legs.Blank();
-    const Sdf foot = Placed(Polygon({{-3.2f, -3.5f},
+    const Sdf foot = OnFoot(Polygon({{-3.2f, -3.5f},
                                      {2.4f, -3.5f},
                                      {6.5f, -0.5f},
                                      {8.0f, 1.0f},
                                      {7.8f, 3.4f},
                                      {-3.8f, 3.4f}}),
-                            j.ankle, j.footAngle);
-    tabi.Shade(foot, farLeg ? Far(kTabi) : kTabi);
+                            j);
+    tabi.Shade(foot, FarIf(kTabi, farLeg));
     // The split between the big toe and the rest.
-    tabi.Fill(Placed(Capsule({5.6f, 1.2f}, {7.6f, 1.2f}, 0.35f), j.ankle, j.footAngle), skin::kInk);
+    tabi.Fill(OnFoot(Capsule({5.6f, 1.2f}, {7.6f, 1.2f}, 0.35f), j), skin::kInk);
     legs.Stack(tabi, skin::kInk);
-}
-
-Canvas Legs(const LegPose& pose) {
-    Layer legs(rig::kLegsW, rig::kLegsH, rig::kLegsOrigin);
-    const Sdf seat = Box(pose.pelvis + Vec2{-6.5f, -6.0f}, pose.pelvis + Vec2{6.5f, 3.0f}, 3.0f);
-    PaintLeg(legs, pose.farLeg, seat, true);
-    PaintLeg(legs, pose.nearLeg, seat, false);
-    return legs.Image();
 }
 
 void ArmWraps(Layer& arms, const ArmJoints& j, bool far) {
     const Vec2 dir = Along(j.elbow, j.hand);
     Layer wraps = arms.Blank();
     const Vec2 top = j.elbow + dir * 2.5f;
-    wraps.Shade(Limb(top, j.hand - dir * 1.0f, 2.6f, 2.3f), far ? Far(kWraps) : kWraps);
+    wraps.Shade(Limb(top, j.hand - dir * 1.0f, 2.6f, 2.3f), FarIf(kWraps, far));
     Windings(wraps, top, j.hand - dir * 1.0f, 2.4f, 2.0f,
              Scale(skin::kClothMid, far ? 0.5f : 0.7f));
     arms.Stack(wraps, skin::kInk);
 }
 
-Canvas Arms(int recoil) {
-    ArmLook look;
-    look.sleeve = kGi;
-    look.forearm = kGi;
-    look.hand = kTabi;
-    look.shoulderRadius = 4.2f;
-    look.elbowRadius = 3.0f;
-    look.wristRadius = 2.4f;
-    look.detail = ArmWraps;
-    return PaintArms(look, recoil);
-}
+Canvas Legs(const LegPose& pose) { return PaintTrouserLegs(pose, kSeatHalfWidth, PaintLeg); }
 
 }  // namespace
 
-Skin NinjaSkin() { return {"ninja", Head, Body, Legs, Arms}; }
+Skin NinjaSkin() {
+    const ArmLook arms = {.sleeve = kGi,
+                          .forearm = kGi,
+                          .hand = kTabi,
+                          .shoulderRadius = 4.2f,
+                          .elbowRadius = 3.0f,
+                          .wristRadius = 2.4f,
+                          .detail = ArmWraps};
+    return {"ninja", Head, Body, Legs, arms};
+}

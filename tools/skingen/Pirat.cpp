@@ -1,8 +1,10 @@
 // The pirate: a gold-trimmed tricorn over a black beard and an eye patch, a long coat with
 // flapping tails and a baldric, striped trousers and tall cuffed boots.
 #include <cmath>
+#include <vector>
 
 #include "Arms.h"
+#include "Parts.h"
 #include "SkinPalette.h"
 #include "Skins.h"
 
@@ -32,6 +34,10 @@ const Material kBoot = {skin::kLeather, 2.0f, 0.35f, 0.0f, 0};
 const Material kBootCuff = {Rgb(150, 138, 126), 1.5f, 0.3f, 0.0f, 0};
 const Material kStrapMat = {skin::kLeather, 1.0f, 0.3f, 0.0f, 0};
 const Material kBuckle = {skin::kWhite, 1.0f, 0.9f, 0.0f, 0};
+const Material kGlove = {skin::kLeather, 1.5f, 0.2f, 0.0f, 0};
+
+// How far the seat of the trousers reaches either side of the pelvis.
+constexpr float kSeatHalfWidth = 7.0f;
 
 Color Stripes(Vec2 p, Color base) {
     const float band = std::fmod(p.y, kStripePeriod);
@@ -89,29 +95,21 @@ Canvas Head() {
     ring.Fill(Ring({20.8f, 14.0f}, 1.3f, 0.45f), kGold);
     head.Overlay(ring);
 
+    // The brim's upper edge, swept up at both ends; the brim hangs below it and the gold trim
+    // runs along it.
+    const std::vector<Vec2> brimEdge = {
+        {9.6f, -2.0f}, {13.0f, 2.0f}, {22.0f, 3.5f}, {32.0f, 2.0f}, {36.0f, -2.5f}};
+    const auto under = [&](std::vector<Vec2> lower) {
+        lower.insert(lower.begin(), brimEdge.begin(), brimEdge.end());
+        return Polygon(std::move(lower));
+    };
     Layer hat = head.Blank();
     const Sdf crown = Ellipse({22.5f, 0.5f}, 8.0f, 6.0f);
-    const Sdf brim = Polygon({{9.6f, -2.0f},
-                              {13.0f, 2.0f},
-                              {22.0f, 3.5f},
-                              {32.0f, 2.0f},
-                              {36.0f, -2.5f},
-                              {34.0f, 4.0f},
-                              {22.0f, 6.0f},
-                              {10.0f, 4.5f}});
+    const Sdf brim = under({{34.0f, 4.0f}, {22.0f, 6.0f}, {10.0f, 4.5f}});
     hat.Shade(Union(crown, brim), kHatMat);
     head.Stack(hat, skin::kInk);
     Layer trim = head.Blank();
-    trim.Fill(Polygon({{9.6f, -2.0f},
-                       {13.0f, 2.0f},
-                       {22.0f, 3.5f},
-                       {32.0f, 2.0f},
-                       {36.0f, -2.5f},
-                       {35.6f, -0.5f},
-                       {32.0f, 3.3f},
-                       {22.0f, 4.8f},
-                       {13.0f, 3.3f},
-                       {10.0f, -0.5f}}),
+    trim.Fill(under({{35.6f, -0.5f}, {32.0f, 3.3f}, {22.0f, 4.8f}, {13.0f, 3.3f}, {10.0f, -0.5f}}),
               kGold);
     // A small skull badge on the crown.
     trim.Shade(Circle({23.0f, -1.0f}, 1.8f), {kBone, 1.0f, 0.0f, 0.0f, 0});
@@ -176,7 +174,7 @@ Canvas Body(int swayColumn) {
 }
 
 void PaintLeg(Layer& legs, const LegJoints& j, const Sdf& seat, bool farLeg) {
-    const Material trousers = farLeg ? Far(kTrousers) : kTrousers;
+    const Material trousers = FarIf(kTrousers, farLeg);
     const Vec2 shinDir = Along(j.knee, j.ankle);
 
     Layer leg = legs.Blank();
@@ -188,54 +186,41 @@ void PaintLeg(Layer& legs, const LegJoints& j, const Sdf& seat, bool farLeg) {
 
     Layer boot = legs.Blank();
     const Sdf shaft = Limb(j.knee + shinDir * 3.5f, j.ankle, 4.0f, 3.4f);
-    const Sdf foot =
-        Placed(Polygon({{-3.6f, -3.0f}, {3.0f, -3.0f}, {8.5f, 0.2f}, {8.8f, 3.5f}, {-4.2f, 3.5f}}),
-               j.ankle, j.footAngle);
-    boot.Shade(Union(shaft, foot), farLeg ? Far(kBoot) : kBoot);
+    const Sdf foot = OnFoot(
+        Polygon({{-3.6f, -3.0f}, {3.0f, -3.0f}, {8.5f, 0.2f}, {8.8f, 3.5f}, {-4.2f, 3.5f}}), j);
+    boot.Shade(Union(shaft, foot), FarIf(kBoot, farLeg));
     // The heel under the back of the boot.
-    boot.Fill(Placed(Box({-4.2f, 2.4f}, {-0.8f, 3.5f}), j.ankle, j.footAngle),
-              Scale(skin::kLeather, 0.5f));
+    boot.Fill(OnFoot(Box({-4.2f, 2.4f}, {-0.8f, 3.5f}), j), Scale(skin::kLeather, 0.5f));
     legs.Stack(boot, skin::kInk);
 
     Layer cuff = legs.Blank();
     cuff.Shade(Limb(j.knee + shinDir * 2.5f, j.knee + shinDir * 5.5f, 4.9f, 4.2f),
-               farLeg ? Far(kBootCuff) : kBootCuff);
+               FarIf(kBootCuff, farLeg));
     legs.Stack(cuff, skin::kInk);
-}
-
-Canvas Legs(const LegPose& pose) {
-    Layer legs(rig::kLegsW, rig::kLegsH, rig::kLegsOrigin);
-    const Sdf seat = Box(pose.pelvis + Vec2{-7.0f, -6.0f}, pose.pelvis + Vec2{7.0f, 3.0f}, 3.0f);
-    PaintLeg(legs, pose.farLeg, seat, true);
-    PaintLeg(legs, pose.nearLeg, seat, false);
-    return legs.Image();
 }
 
 void SleeveCuff(Layer& arms, const ArmJoints& j, bool far) {
     const Vec2 dir = Along(j.elbow, j.hand);
     Layer lace = arms.Blank();
-    lace.Shade(Limb(j.hand - dir * 2.0f, j.hand - dir * 0.5f, 2.8f, 3.2f),
-               far ? Far(kShirt) : kShirt);
+    lace.Shade(Limb(j.hand - dir * 2.0f, j.hand - dir * 0.5f, 2.8f, 3.2f), FarIf(kShirt, far));
     arms.Stack(lace, skin::kInk);
     Layer cuff = arms.Blank();
-    cuff.Shade(Limb(j.hand - dir * 6.0f, j.hand - dir * 2.8f, 3.0f, 3.4f),
-               far ? Far(kLapel) : kLapel);
+    cuff.Shade(Limb(j.hand - dir * 6.0f, j.hand - dir * 2.8f, 3.0f, 3.4f), FarIf(kLapel, far));
     cuff.Fill(Circle(j.hand - dir * 4.4f - Front(dir) * 1.6f, 0.7f), skin::kLeather);
     arms.Stack(cuff, skin::kInk);
 }
 
-Canvas Arms(int recoil) {
-    ArmLook look;
-    look.sleeve = kCoat;
-    look.forearm = kCoat;
-    look.hand = {skin::kLeather, 1.5f, 0.2f, 0.0f, 0};
-    look.shoulderRadius = 4.4f;
-    look.elbowRadius = 3.0f;
-    look.wristRadius = 2.6f;
-    look.detail = SleeveCuff;
-    return PaintArms(look, recoil);
-}
+Canvas Legs(const LegPose& pose) { return PaintTrouserLegs(pose, kSeatHalfWidth, PaintLeg); }
 
 }  // namespace
 
-Skin PiratSkin() { return {"pirat", Head, Body, Legs, Arms}; }
+Skin PiratSkin() {
+    const ArmLook arms = {.sleeve = kCoat,
+                          .forearm = kCoat,
+                          .hand = kGlove,
+                          .shoulderRadius = 4.4f,
+                          .elbowRadius = 3.0f,
+                          .wristRadius = 2.6f,
+                          .detail = SleeveCuff};
+    return {"pirat", Head, Body, Legs, arms};
+}

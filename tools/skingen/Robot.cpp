@@ -1,6 +1,7 @@
 // The robot: a boxy steel head with a glowing visor and an antenna, a barrel chest, a reactor
 // pack with exhaust stacks on the back, and jointed mechanical limbs on broad feet.
 #include "Arms.h"
+#include "Parts.h"
 #include "SkinPalette.h"
 #include "Skins.h"
 
@@ -24,7 +25,7 @@ const Material kCore = {skin::kWhite, 2.0f, 0.9f, 0.0f, 0};
 // A round joint cap with a bolt in the middle.
 void JointCap(Layer& layer, Vec2 centre, float radius, bool far) {
     Layer cap = layer.Blank();
-    cap.Shade(Circle(centre, radius), far ? Far(kJoint) : kJoint);
+    cap.Shade(Circle(centre, radius), FarIf(kJoint, far));
     cap.Fill(Circle(centre, radius * 0.35f), Scale(skin::kClothMid, far ? 0.7f : 1.0f));
     layer.Stack(cap, skin::kInk);
 }
@@ -129,7 +130,7 @@ void PaintLeg(Layer& legs, const LegJoints& j, bool far) {
     const Vec2 shinDir = Along(j.knee, j.ankle);
 
     Layer strut = legs.Blank();
-    strut.Shade(Limb(j.hip, j.knee, 3.4f, 2.8f), far ? Far(kFrame) : kFrame);
+    strut.Shade(Limb(j.hip, j.knee, 3.4f, 2.8f), FarIf(kFrame, far));
     // The hydraulic ram along the front of the thigh.
     strut.Fill(Capsule(j.hip + Front(thighDir) * 3.0f + thighDir * 3.0f,
                        j.knee + Front(thighDir) * 2.5f - thighDir * 3.0f, 0.9f),
@@ -139,12 +140,12 @@ void PaintLeg(Layer& legs, const LegJoints& j, bool far) {
     Layer thighPlate = legs.Blank();
     thighPlate.Shade(Limb(j.hip + thighDir * 2.0f - Front(thighDir) * 1.0f,
                           j.hip + thighDir * 11.0f - Front(thighDir) * 0.8f, 4.2f, 3.4f),
-                     far ? Far(kArmour) : kArmour);
+                     FarIf(kArmour, far));
     legs.Stack(thighPlate, skin::kInk);
 
     Layer shin = legs.Blank();
     shin.Shade(Limb(j.knee + shinDir * 2.0f, j.ankle - shinDir * 1.0f, 4.2f, 3.0f),
-               far ? Far(kArmour) : kArmour);
+               FarIf(kArmour, far));
     shin.Fill(Capsule(j.knee + shinDir * 5.0f - Front(shinDir) * 1.0f,
                       j.ankle - shinDir * 4.0f - Front(shinDir) * 1.0f, 0.45f),
               Scale(skin::kCloth, far ? 0.42f : 0.6f));
@@ -153,16 +154,15 @@ void PaintLeg(Layer& legs, const LegJoints& j, bool far) {
     JointCap(legs, j.knee, 3.6f, far);
 
     Layer foot = legs.Blank();
-    const Sdf shape = Placed(Polygon({{-3.0f, -3.5f},
+    const Sdf shape = OnFoot(Polygon({{-3.0f, -3.5f},
                                       {3.5f, -3.5f},
                                       {9.0f, 0.5f},
                                       {9.0f, 3.5f},
                                       {-5.5f, 3.5f},
                                       {-5.5f, 0.5f}}),
-                             j.ankle, j.footAngle);
-    foot.Shade(shape, far ? Far(kFrame) : kFrame);
-    foot.Fill(Intersect(shape, Placed(Box({-7.0f, 2.0f}, {11.0f, 5.0f}), j.ankle, j.footAngle)),
-              skin::kRubber);
+                             j);
+    foot.Shade(shape, FarIf(kFrame, far));
+    foot.Fill(Intersect(shape, OnFoot(Box({-7.0f, 2.0f}, {11.0f, 5.0f}), j)), skin::kRubber);
     legs.Stack(foot, skin::kInk);
     JointCap(legs, j.ankle, 2.2f, far);
 }
@@ -182,18 +182,15 @@ Canvas Legs(const LegPose& pose) {
 
 void ElbowCap(Layer& arms, const ArmJoints& j, bool far) { JointCap(arms, j.elbow, 2.8f, far); }
 
-Canvas Arms(int recoil) {
-    ArmLook look;
-    look.sleeve = kArmour;
-    look.forearm = kArmour;
-    look.hand = kJoint;
-    look.shoulderRadius = 4.8f;
-    look.elbowRadius = 2.6f;
-    look.wristRadius = 2.8f;
-    look.detail = ElbowCap;
-    return PaintArms(look, recoil);
-}
-
 }  // namespace
 
-Skin RobotSkin() { return {"robot", Head, Body, Legs, Arms}; }
+Skin RobotSkin() {
+    const ArmLook arms = {.sleeve = kArmour,
+                          .forearm = kArmour,
+                          .hand = kJoint,
+                          .shoulderRadius = 4.8f,
+                          .elbowRadius = 2.6f,
+                          .wristRadius = 2.8f,
+                          .detail = ElbowCap};
+    return {"robot", Head, Body, Legs, arms};
+}

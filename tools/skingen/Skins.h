@@ -2,6 +2,7 @@
 // left-facing mirror images, are assembled in main.cpp.
 #pragma once
 
+#include "Arms.h"
 #include "Canvas.h"
 #include "Rig.h"
 
@@ -10,7 +11,7 @@ struct Skin {
     Canvas (*head)();                     // one head frame, facing right
     Canvas (*body)(int swayColumn);       // one torso frame of the walking sway
     Canvas (*legs)(const LegPose& pose);  // one legs frame
-    Canvas (*arms)(int recoil);           // the arms and shotgun, pointing right
+    ArmLook arms;                         // how the arms around the shotgun are dressed
 };
 
 Skin VojakSkin();  // the soldier, the default skin

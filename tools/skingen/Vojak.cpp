@@ -2,6 +2,7 @@
 // camouflage trousers and heavy boots.
 #include "Arms.h"
 #include "Noise.h"
+#include "Parts.h"
 #include "SkinPalette.h"
 #include "Skins.h"
 
@@ -32,6 +33,9 @@ const Material kBelt = {skin::kLeather, 1.5f, 0.1f, 0.0f, 0};
 const Material kBoot = {skin::kRubber, 2.0f, 0.25f, 0.0f, 0};
 const Material kPad = {skin::kClothMid, 1.5f, 0.2f, 0.0f, 0};
 const Material kGlove = {Rgb(112, 108, 102), 1.5f, 0.1f, 0.0f, 0};
+
+// How far the seat of the trousers reaches either side of the pelvis.
+constexpr float kSeatHalfWidth = 7.0f;
 
 Color Camo(Vec2 p, Color base) {
     const float n = Fbm(p.x * kCamoScale, p.y * kCamoScale, kCamoSeed, 2);
@@ -142,7 +146,7 @@ Canvas Body(int swayColumn) {
 // One trouser leg with its boot; the near leg also carries the seat of the trousers, so the hips
 // and the leg in front read as one piece of cloth.
 void PaintLeg(Layer& legs, const LegJoints& j, const Sdf& seat, bool farLeg) {
-    const Material fabric = farLeg ? Far(kFabric) : kFabric;
+    const Material fabric = FarIf(kFabric, farLeg);
     const Color camoBase = fabric.base;
 
     Layer leg = legs.Blank();
@@ -173,11 +177,11 @@ void PaintLeg(Layer& legs, const LegJoints& j, const Sdf& seat, bool farLeg) {
 
     Layer pad = legs.Blank();
     const Vec2 kneeFront = j.knee + (forward + shinDir * -0.2f) * 2.2f;
-    pad.Shade(Ellipse(kneeFront, 2.2f, 2.8f), farLeg ? Far(kPad) : kPad);
+    pad.Shade(Ellipse(kneeFront, 2.2f, 2.8f), FarIf(kPad, farLeg));
     legs.Stack(pad, skin::kInk);
 
     Layer boot = legs.Blank();
-    const Sdf shape = Placed(Polygon({{-3.6f, -6.0f},
+    const Sdf shape = OnFoot(Polygon({{-3.6f, -6.0f},
                                       {2.8f, -6.0f},
                                       {3.2f, -2.0f},
                                       {7.6f, -0.8f},
@@ -185,42 +189,32 @@ void PaintLeg(Layer& legs, const LegJoints& j, const Sdf& seat, bool farLeg) {
                                       {7.8f, 3.5f},
                                       {-4.2f, 3.5f},
                                       {-4.4f, -1.0f}}),
-                             j.ankle, j.footAngle);
-    const Material rubber = farLeg ? Far(kBoot) : kBoot;
+                             j);
+    const Material rubber = FarIf(kBoot, farLeg);
     boot.Shade(shape, rubber);
-    boot.Fill(Intersect(shape, Placed(Box({-6.0f, 2.2f}, {10.0f, 5.0f}), j.ankle, j.footAngle)),
+    boot.Fill(Intersect(shape, OnFoot(Box({-6.0f, 2.2f}, {10.0f, 5.0f}), j)),
               Scale(rubber.base, 0.55f));
-    boot.Fill(Intersect(shape, Placed(Box({-6.0f, -6.5f}, {4.0f, -4.8f}), j.ankle, j.footAngle)),
+    boot.Fill(Intersect(shape, OnFoot(Box({-6.0f, -6.5f}, {4.0f, -4.8f}), j)),
               Scale(rubber.base, 1.4f));
     legs.Stack(boot, skin::kInk);
-}
-
-Canvas Legs(const LegPose& pose) {
-    Layer legs(rig::kLegsW, rig::kLegsH, rig::kLegsOrigin);
-    const Sdf seat = Box(pose.pelvis + Vec2{-7.0f, -6.0f}, pose.pelvis + Vec2{7.0f, 3.0f}, 3.0f);
-    PaintLeg(legs, pose.farLeg, seat, true);
-    PaintLeg(legs, pose.nearLeg, seat, false);
-    return legs.Image();
 }
 
 void GloveCuff(Layer& arms, const ArmJoints& j, bool farArm) {
     const Vec2 dir = Along(j.elbow, j.hand);
     Layer cuff = arms.Blank();
-    cuff.Shade(Limb(j.hand - dir * 3.5f, j.hand - dir * 1.5f, 2.6f, 2.6f),
-               farArm ? Far(kGlove) : kGlove);
+    cuff.Shade(Limb(j.hand - dir * 3.5f, j.hand - dir * 1.5f, 2.6f, 2.6f), FarIf(kGlove, farArm));
     arms.Stack(cuff, skin::kInk);
 }
 
-Canvas Arms(int recoil) {
-    ArmLook look;
-    look.sleeve = kFabric;
-    look.forearm = kFabric;
-    look.hand = kGlove;
-    look.pattern = Camo;
-    look.detail = GloveCuff;
-    return PaintArms(look, recoil);
-}
+Canvas Legs(const LegPose& pose) { return PaintTrouserLegs(pose, kSeatHalfWidth, PaintLeg); }
 
 }  // namespace
 
-Skin VojakSkin() { return {"vojak", Head, Body, Legs, Arms}; }
+Skin VojakSkin() {
+    const ArmLook arms = {.sleeve = kFabric,
+                          .forearm = kFabric,
+                          .hand = kGlove,
+                          .pattern = Camo,
+                          .detail = GloveCuff};
+    return {"vojak", Head, Body, Legs, arms};
+}

@@ -65,7 +65,7 @@ Canvas LegsSheet(const Skin& skin) {
 
 Canvas ArmsSheet(const Skin& skin) {
     return PaintSheet(kArmsColumns, kArmsRows, rig::kArmsW, rig::kArmsH, [&](int column, int row) {
-        const Canvas right = skin.arms(row == 0 ? 0 : rig::kArmsRecoil);
+        const Canvas right = PaintArms(skin.arms, row == 0 ? 0 : rig::kArmsRecoil);
         // The game turns the left-facing frame half a turn, which brings it upright again.
         return column == kArmsRightColumn ? right : MirrorY(right);
     });

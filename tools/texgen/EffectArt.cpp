@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ArtKit.h"
+#include "Painters.h"
 #include "Palette.h"
+#include "Recipes.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kFlameRise = 1.6f;  // noise cells the flame climbs over one loop
-
-uint32_t SeedOf(const MapTexture& s) { return static_cast<uint32_t>(Rng::SeedOf(s.name)); }
 
 int FrameWidth(const MapTexture& s) { return s.width / s.framesX; }
 int FrameHeight(const MapTexture& s) { return s.height / s.framesY; }
@@ -23,13 +22,15 @@ float FlameHeat(float x, float y, float cx, float baseY, float height, float hal
     if (up < -0.15f || up > 1.2f) return 0.0f;
     const float width = halfWidth * std::max(0.0f, 1.0f - up) * (up < 0 ? 1.0f + up * 4 : 1.0f);
     const float across = std::fabs(x - cx) / std::max(width, 0.01f);
-    const auto noiseAt = [&](float phase) { return Fractal(x / 6.0f, (y / 7.0f) + phase * kFlameRise * 3, seed, 3); };
+    const auto noiseAt = [&](float phase) {
+        return Fbm(x / 6.0f, (y / 7.0f) + phase * kFlameRise * 3, seed, 3, MurmurCellNoise);
+    };
     const float n = noiseAt(t) * (1.0f - t) + noiseAt(t - 1.0f) * t;
     const float body = (1.0f - across) * (1.1f - up * 0.9f);
     return body + (n - 0.5f) * 0.9f * (0.3f + up);
 }
 
-Rgba FlameColour(float heat) {
+Color FlameColour(float heat) {
     if (heat > 0.8f) return pal::kFireWhite;
     if (heat > 0.6f) return pal::kFireYellow;
     if (heat > 0.38f) return pal::kFireOrange;
@@ -53,13 +54,13 @@ Canvas Torch(const MapTexture& s) {
     for (int f = 0; f < s.framesX; ++f) {
         const int ox = f * fw;
         Canvas frame(fw, fh);
-        frame.FillRect(fw / 2 - 2, 44, 4, fh - 46, pal::kWoodDark);  // the handle
-        frame.FillPolygon({{fw / 2.0f - 8, 36}, {fw / 2.0f + 8, 36}, {fw / 2.0f + 5, 46}, {fw / 2.0f - 5, 46}},
-                          pal::kGunMetal);
-        frame.FillRect(fw / 2 - 8, 36, 16, 2, Shade(pal::kGunMetal, 1.5f));
-        PaintFlame(frame, 0, 0, fw, fw / 2.0f, 38.0f, 32.0f, 8.0f, static_cast<float>(f) / s.framesX, SeedOf(s));
+        FillRect(frame, {fw / 2 - 2, 44, 4, fh - 46}, pal::kWoodDark);  // the handle
+        FillPolygon(frame, {{fw / 2.0f - 8, 36}, {fw / 2.0f + 8, 36}, {fw / 2.0f + 5, 46}, {fw / 2.0f - 5, 46}},
+                    pal::kGunMetal);
+        FillRect(frame, {fw / 2 - 8, 36, 16, 2}, ScaleClamped(pal::kGunMetal, 1.5f));
+        PaintFlame(frame, 0, 0, fw, fw / 2.0f, 38.0f, 32.0f, 8.0f, static_cast<float>(f) / s.framesX, TextureSeed(s));
         frame.Outline(pal::kOutline);
-        c.Copy(frame, ox, 0);
+        c.Blit(frame, ox, 0);
     }
     return c;
 }
@@ -67,17 +68,17 @@ Canvas Torch(const MapTexture& s) {
 Canvas FireBarrel(const MapTexture& s) {
     const int fw = FrameWidth(s), fh = FrameHeight(s);
     Canvas c(s.width, s.height);
-    const Rgba rust = Shade(pal::kRust, 0.8f);
+    const Color rust = ScaleClamped(pal::kRust, 0.8f);
     for (int f = 0; f < s.framesX; ++f) {
         Canvas frame(fw, fh);
-        PaintFlame(frame, 0, 0, fw, fw / 2.0f, 34.0f, 30.0f, 13.0f, static_cast<float>(f) / s.framesX, SeedOf(s));
+        PaintFlame(frame, 0, 0, fw, fw / 2.0f, 34.0f, 30.0f, 13.0f, static_cast<float>(f) / s.framesX, TextureSeed(s));
         for (int x = 0; x < fw - 4; ++x)
-            frame.FillRect(2 + x, 30, 1, fh - 31, Shade(rust, CylinderShade((x + 0.5f) / (fw - 4))));
-        for (int y : {40, 54}) frame.ShadeRect(2, y, fw - 4, 2, 0.6f);
-        frame.FillRect(2, 30, fw - 4, 2, Shade(pal::kFireOrange, 0.9f));  // the rim lit by the fire
-        Grain(frame, {0, 30, fw, fh - 30}, SeedOf(s), 0.3f, 5.0f);
+            FillRect(frame, {2 + x, 30, 1, fh - 31}, ScaleClamped(rust, CylinderShade((x + 0.5f) / (fw - 4))));
+        for (int y : {40, 54}) ShadeRect(frame, {2, y, fw - 4, 2}, 0.6f);
+        FillRect(frame, {2, 30, fw - 4, 2}, ScaleClamped(pal::kFireOrange, 0.9f));  // the rim lit by the fire
+        Grain(frame, {0, 30, fw, fh - 30}, TextureSeed(s), 0.3f, 5.0f);
         frame.Outline(pal::kOutline);
-        c.Copy(frame, f * fw, 0);
+        c.Blit(frame, f * fw, 0);
     }
     return c;
 }
@@ -89,18 +90,20 @@ Canvas Beacon(const MapTexture& s) {
     for (int f = 0; f < s.framesX; ++f) {
         Canvas frame(fw, fh);
         const float k = brightness[f % 4];
-        frame.FillRect(7, fh - 9, fw - 14, 8, pal::kGunMetal);
-        frame.Bevel(7, fh - 9, fw - 14, 8, 1.4f, 0.6f, 1);
-        frame.FillEllipse(fw / 2.0f, fh - 10.0f, 9.0f, 10.0f, Shade(pal::kAlarmRed, 0.35f + 0.75f * k));
-        frame.FillEllipse(fw / 2.0f - 3, fh - 15.0f, 2.5f, 3.0f, Shade(pal::kFireWhite, 0.5f + 0.5f * k));
+        FillRect(frame, {7, fh - 9, fw - 14, 8}, pal::kGunMetal);
+        Bevel(frame, {7, fh - 9, fw - 14, 8}, 1.4f, 0.6f, 1);
+        FillEllipse(frame, {fw / 2.0f, fh - 10.0f}, 9.0f, 10.0f, ScaleClamped(pal::kAlarmRed, 0.35f + 0.75f * k));
+        FillEllipse(frame, {fw / 2.0f - 3, fh - 15.0f}, 2.5f, 3.0f, ScaleClamped(pal::kFireWhite, 0.5f + 0.5f * k));
         if (k > 0.9f)
             for (int i = 0; i < 5; ++i) {
                 const float a = kPi + i * kPi / 4;
-                frame.Line(fw / 2.0f + std::cos(a) * 12, fh - 12 + std::sin(a) * 12, fw / 2.0f + std::cos(a) * 15,
-                           fh - 12 + std::sin(a) * 15, 1.5f, Shade(pal::kAlarmRed, 1.3f));
+                Fill(frame,
+                     Capsule({fw / 2.0f + std::cos(a) * 12, fh - 12 + std::sin(a) * 12},
+                             {fw / 2.0f + std::cos(a) * 15, fh - 12 + std::sin(a) * 15}, 0.75f),
+                     ScaleClamped(pal::kAlarmRed, 1.3f));
             }
         frame.Outline(pal::kOutline);
-        c.Copy(frame, f * fw, 0);
+        c.Blit(frame, f * fw, 0);
     }
     return c;
 }
@@ -113,10 +116,11 @@ Canvas Neon(const MapTexture& s) {
     for (int f = 0; f < s.framesX * s.framesY; ++f) {
         const bool letters = f != 2;  // one frame in four the letters stutter
         Canvas frame(fw, fh, Rgb(24, 20, 30));
-        Frame(frame, {2, 2, fw - 4, fh - 4}, letters || f % 2 ? pal::kNeonCyan : Shade(pal::kNeonCyan, 0.5f));
-        Frame(frame, {3, 3, fw - 6, fh - 6}, Shade(pal::kNeonCyan, 0.5f));
+        FrameRect(frame, {2, 2, fw - 4, fh - 4},
+                  letters || f % 2 ? pal::kNeonCyan : ScaleClamped(pal::kNeonCyan, 0.5f));
+        FrameRect(frame, {3, 3, fw - 6, fh - 6}, ScaleClamped(pal::kNeonCyan, 0.5f));
         const int tx = (fw - PixelTextWidth(text, kScale)) / 2, ty = (fh - 5 * kScale) / 2;
-        const Rgba tube = letters ? pal::kNeonPink : Shade(pal::kNeonPink, 0.3f);
+        const Color tube = letters ? pal::kNeonPink : ScaleClamped(pal::kNeonPink, 0.3f);
         // Halo first, then the bright tube core inside each stroke.
         Canvas strokes(fw, fh);
         PixelText(strokes, tx, ty, text, tube, kScale);
@@ -126,14 +130,14 @@ Canvas Neon(const MapTexture& s) {
                 for (int d = -2; d <= 2; ++d) near += strokes.Get(x + d, y).a > 0 || strokes.Get(x, y + d).a > 0;
                 if (near > 0 && letters) frame.Blend(x, y, pal::kNeonPink, 0.12f * near);
             }
-        frame.Over(strokes, 0, 0);
+        frame.DrawOver(strokes, 0, 0);
         for (int y = 0; y < fh; ++y)
             for (int x = 0; x < fw; ++x)
                 if (strokes.Get(x, y).a > 0 && strokes.Get(x - 1, y).a > 0 && strokes.Get(x + 1, y).a > 0 &&
                     strokes.Get(x, y - 1).a > 0 && strokes.Get(x, y + 1).a > 0)
                     frame.Set(x, y, letters ? Mix(pal::kNeonPink, pal::kFireWhite, 0.6f) : tube);
-        Frame(frame, {0, 0, fw, fh}, pal::kOutline);
-        c.Copy(frame, (f % s.framesX) * fw, (f / s.framesX) * fh);
+        FrameRect(frame, {0, 0, fw, fh}, pal::kOutline);
+        c.Blit(frame, (f % s.framesX) * fw, (f / s.framesX) * fh);
     }
     return c;
 }
@@ -141,22 +145,22 @@ Canvas Neon(const MapTexture& s) {
 Canvas Screen(const MapTexture& s) {
     const int fw = FrameWidth(s), fh = FrameHeight(s);
     Canvas c(s.width, s.height);
-    Rng rng(SeedOf(s));
+    Rng rng(TextureSeed(s));
     std::vector<int> lines;
     for (int i = 0; i < 12; ++i) lines.push_back(rng.Int(6, 40));
     for (int f = 0; f < s.framesX; ++f) {
         Canvas frame(fw, fh, Rgb(150, 152, 146));
-        frame.Bevel(0, 0, fw, fh, 1.25f, 0.6f, 2);
-        frame.FillRect(5, 5, fw - 10, fh - 10, Rgb(8, 26, 14));
+        Bevel(frame, {0, 0, fw, fh}, 1.25f, 0.6f, 2);
+        FillRect(frame, {5, 5, fw - 10, fh - 10}, Rgb(8, 26, 14));
         for (int row = 0; row < 7; ++row) {
             const int len = lines[(row + f) % lines.size()];  // the text scrolls up a line a frame
-            frame.FillRect(8, 8 + row * 5, std::min(len, fw - 16), 2, Shade(pal::kGreenLight, 0.75f));
+            FillRect(frame, {8, 8 + row * 5, std::min(len, fw - 16), 2}, ScaleClamped(pal::kGreenLight, 0.75f));
         }
         if (f % 2 == 0)
-            frame.FillRect(8 + std::min(lines[(6 + f) % lines.size()], fw - 20) + 2, 38, 4, 3, pal::kGreenLight);
-        for (int y = 5; y < fh - 5; y += 2) frame.ShadeRect(5, y, fw - 10, 1, 0.8f);  // scanlines
-        Frame(frame, {0, 0, fw, fh}, pal::kOutline);
-        c.Copy(frame, f * fw, 0);
+            FillRect(frame, {8 + std::min(lines[(6 + f) % lines.size()], fw - 20) + 2, 38, 4, 3}, pal::kGreenLight);
+        for (int y = 5; y < fh - 5; y += 2) ShadeRect(frame, {5, y, fw - 10, 1}, 0.8f);  // scanlines
+        FrameRect(frame, {0, 0, fw, fh}, pal::kOutline);
+        c.Blit(frame, f * fw, 0);
     }
     return c;
 }
@@ -164,7 +168,7 @@ Canvas Screen(const MapTexture& s) {
 Canvas Crystal(const MapTexture& s) {
     const int fw = FrameWidth(s), fh = FrameHeight(s);
     const float pulse[] = {0.8f, 1.0f, 1.25f, 1.0f};
-    const Rgba tint = Rgb(110, 200, 220);
+    const Color tint = Rgb(110, 200, 220);
     Canvas c(s.width, s.height);
     for (int f = 0; f < s.framesX; ++f) {
         Canvas frame(fw, fh);
@@ -172,20 +176,22 @@ Canvas Crystal(const MapTexture& s) {
         const struct { float x, w, h, lean; } shards[] = {{10, 5, 20, -3}, {17, 6, 28, 1}, {24, 4, 15, 4}};
         for (const auto& sh : shards) {
             const float b = fh - 1.0f;
-            frame.FillPolygon({{sh.x - sh.w, b},
-                               {sh.x - sh.w + sh.lean * 0.3f, b - sh.h * 0.75f},
-                               {sh.x + sh.lean, b - sh.h},
-                               {sh.x + sh.w + sh.lean * 0.3f, b - sh.h * 0.75f},
-                               {sh.x + sh.w, b}},
-                              Shade(tint, 0.75f * k));
-            frame.FillPolygon({{sh.x - sh.w + 1, b},
-                               {sh.x - sh.w + 1 + sh.lean * 0.3f, b - sh.h * 0.72f},
-                               {sh.x + sh.lean, b - sh.h + 1},
-                               {sh.x + sh.lean * 0.5f, b}},
-                              Shade(tint, 1.1f * k));
+            FillPolygon(frame,
+                        {{sh.x - sh.w, b},
+                         {sh.x - sh.w + sh.lean * 0.3f, b - sh.h * 0.75f},
+                         {sh.x + sh.lean, b - sh.h},
+                         {sh.x + sh.w + sh.lean * 0.3f, b - sh.h * 0.75f},
+                         {sh.x + sh.w, b}},
+                        ScaleClamped(tint, 0.75f * k));
+            FillPolygon(frame,
+                        {{sh.x - sh.w + 1, b},
+                         {sh.x - sh.w + 1 + sh.lean * 0.3f, b - sh.h * 0.72f},
+                         {sh.x + sh.lean, b - sh.h + 1},
+                         {sh.x + sh.lean * 0.5f, b}},
+                        ScaleClamped(tint, 1.1f * k));
         }
-        frame.Outline(Shade(tint, 0.3f));
-        c.Copy(frame, f * fw, 0);
+        frame.Outline(ScaleClamped(tint, 0.3f));
+        c.Blit(frame, f * fw, 0);
     }
     return c;
 }
@@ -193,19 +199,20 @@ Canvas Crystal(const MapTexture& s) {
 Canvas Fan(const MapTexture& s) {
     Canvas c(s.width, s.height);
     const float cx = s.width / 2.0f, cy = s.height / 2.0f, r = s.width / 2.0f - 2;
-    c.FillEllipse(cx, cy, r, r, pal::kGunMetal);
-    c.EraseEllipse(cx, cy, r - 4, r - 4);
+    FillEllipse(c, {cx, cy}, r, r, pal::kGunMetal);
+    EraseEllipse(c, {cx, cy}, r - 4, r - 4);
     for (int i = 0; i < 4; ++i) {
         const float a = i * kPi / 2;
         const float tipA = a + 0.6f, tipB = a - 0.25f;  // swept blades, wide at the rim
-        c.FillPolygon({{cx, cy},
-                       {cx + std::cos(tipA) * (r - 5), cy + std::sin(tipA) * (r - 5)},
-                       {cx + std::cos(a + 0.12f) * (r - 4), cy + std::sin(a + 0.12f) * (r - 4)},
-                       {cx + std::cos(tipB) * (r - 6), cy + std::sin(tipB) * (r - 6)}},
-                      Shade(pal::kSteel, 1.2f - 0.1f * i));
+        FillPolygon(c,
+                    {{cx, cy},
+                     {cx + std::cos(tipA) * (r - 5), cy + std::sin(tipA) * (r - 5)},
+                     {cx + std::cos(a + 0.12f) * (r - 4), cy + std::sin(a + 0.12f) * (r - 4)},
+                     {cx + std::cos(tipB) * (r - 6), cy + std::sin(tipB) * (r - 6)}},
+                    ScaleClamped(pal::kSteel, 1.2f - 0.1f * i));
     }
-    c.FillEllipse(cx, cy, 6, 6, Shade(pal::kGunMetal, 1.3f));
-    c.FillEllipse(cx - 1.5f, cy - 1.5f, 2, 2, pal::kSteelLight);
+    FillEllipse(c, {cx, cy}, 6, 6, ScaleClamped(pal::kGunMetal, 1.3f));
+    FillEllipse(c, {cx - 1.5f, cy - 1.5f}, 2, 2, pal::kSteelLight);
     c.Outline(pal::kOutline);
     return c;
 }
@@ -214,14 +221,15 @@ Canvas Fan(const MapTexture& s) {
 
 Canvas Glass(const MapTexture& s) {
     Canvas c(s.width, s.height);
-    c.VerticalGradient(0, 0, s.width, s.height, Shade(pal::kGlass, 1.1f), Shade(pal::kGlass, 0.75f));
+    GradientRect(c, {0, 0, s.width, s.height}, ScaleClamped(pal::kGlass, 1.1f), ScaleClamped(pal::kGlass, 0.75f));
     const float span = static_cast<float>(std::max(s.width, s.height));
     for (float offset : {0.2f, 0.32f, 0.7f}) {
         const float x0 = offset * span;
-        c.Line(x0, -2, x0 - span * 0.5f, span * 0.5f, offset > 0.5f ? 3.0f : 6.0f, WithAlpha(pal::kFireWhite, 0.5f));
+        Fill(c, Capsule({x0, -2}, {x0 - span * 0.5f, span * 0.5f}, offset > 0.5f ? 1.5f : 3.0f),
+             WithAlpha(pal::kFireWhite, 0.5f));
     }
-    Frame(c, {0, 0, s.width, s.height}, Shade(pal::kSteelDark, 0.8f));
-    Frame(c, {1, 1, s.width - 2, s.height - 2}, pal::kSteelLight);
+    FrameRect(c, {0, 0, s.width, s.height}, ScaleClamped(pal::kSteelDark, 0.8f));
+    FrameRect(c, {1, 1, s.width - 2, s.height - 2}, pal::kSteelLight);
     return c;
 }
 
@@ -234,15 +242,15 @@ Canvas Beam(const MapTexture& s) {
         for (int x = 0; x < s.width; ++x) {
             const float across = std::fabs(x + 0.5f - cx) / half;
             if (across >= 1.0f) continue;
-            const float dust = 0.85f + 0.3f * Fractal(x / 10.0f, y / 24.0f, SeedOf(s), 2);
-            c.AddLight(x, y, pal::kWarmLight,
-                       0.5f * std::pow(1.0f - across, 1.4f) * std::pow(1.0f - down, 0.8f) * dust);
+            const float dust = 0.85f + 0.3f * Fbm(x / 10.0f, y / 24.0f, TextureSeed(s), 2, MurmurCellNoise);
+            c.AddLightClamped(x, y, pal::kWarmLight,
+                              0.5f * std::pow(1.0f - across, 1.4f) * std::pow(1.0f - down, 0.8f) * dust);
         }
     }
     return c;
 }
 
-Canvas GlowOf(const MapTexture& s, Rgba colour) {
+Canvas GlowOf(const MapTexture& s, Color colour) {
     Canvas c(s.width, s.height, {0, 0, 0, 1});
     Glow(c, s.width / 2.0f, s.height / 2.0f, s.width / 2.0f, s.height / 2.0f, colour, 0.9f, 2.2f);
     return c;
@@ -258,8 +266,8 @@ Canvas Haze(const MapTexture& s) {
         for (int x = 0; x < s.width; ++x) {
             const float dx = (x + 0.5f) / s.width * 2 - 1, dy = (y + 0.5f) / s.height * 2 - 1;
             const float fall = std::max(0.0f, 1.0f - dx * dx - dy * dy);
-            const float n = Fractal(x / 40.0f, y / 20.0f, SeedOf(s), 3);
-            c.AddLight(x, y, Rgb(170, 180, 200), 0.45f * fall * fall * (0.4f + n));
+            const float n = Fbm(x / 40.0f, y / 20.0f, TextureSeed(s), 3, MurmurCellNoise);
+            c.AddLightClamped(x, y, Rgb(170, 180, 200), 0.45f * fall * fall * (0.4f + n));
         }
     return c;
 }

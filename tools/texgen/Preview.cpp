@@ -54,7 +54,7 @@ Canvas LoadBitmap(const fs::path& path, bool keyed) {
         for (int x = 0; x < rgb->w; ++x) {
             const Uint8 r = row[x * 3], g = row[x * 3 + 1], b = row[x * 3 + 2];
             const bool key = keyed && r == kKeyRed && g == kKeyGreen && b == kKeyBlue;
-            canvas.Set(x, y, key ? Rgba{0, 0, 0, 0} : Rgb(r, g, b));
+            canvas.Set(x, y, key ? Color{0, 0, 0, 0} : Rgb(r, g, b));
         }
     }
     return canvas;
@@ -91,7 +91,7 @@ void DrawObject(Canvas& picture, const Placed& p, const View& view) {
                     const double mx = view.x0 + (px + (sx + 0.5) / n) / view.scale - o.X;
                     const double my = view.y0 + (py + (sy + 0.5) / n) / view.scale - o.Y;
                     if (mx < 0 || my < 0 || mx >= p.frameW || my >= p.frameH) continue;
-                    const Rgba c = p.texture->Get(static_cast<int>(mx), static_cast<int>(my));
+                    const Color c = p.texture->Get(static_cast<int>(mx), static_cast<int>(my));
                     r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, covered += c.a;
                 }
             }
@@ -99,7 +99,7 @@ void DrawObject(Canvas& picture, const Placed& p, const View& view) {
             const float coverage = covered / static_cast<float>(n * n);
             if (o.AlfaBlend) {
                 const float k = o.Blend / static_cast<float>(n * n);
-                picture.AddLight(px, py, {r, g, b, 1}, k);
+                picture.AddLightClamped(px, py, {r, g, b, 1}, k);
             } else {
                 picture.Blend(px, py, {r / covered, g / covered, b / covered, 1}, coverage * o.Blend);
             }
@@ -126,7 +126,7 @@ void DarkenFrame(Canvas& picture) {
             else if (edge < kVignette)
                 k = 1.0f - kVignetteDepth * std::pow(1.0f - static_cast<float>(edge) / kVignette, 2.0f);
             if (edge == kBorder) k = kBevelLight;
-            picture.Set(x, y, Shade(picture.Get(x, y), k));
+            picture.Set(x, y, ScaleClamped(picture.Get(x, y), k));
         }
     }
 }
@@ -141,7 +141,7 @@ void SaveJpeg(const Canvas& picture, const fs::path& path) {
             float r = 0, g = 0, b = 0;
             for (int sy = 0; sy < kThumbFactor; ++sy)
                 for (int sx = 0; sx < kThumbFactor; ++sx) {
-                    const Rgba c = picture.Get(x * kThumbFactor + sx, y * kThumbFactor + sy);
+                    const Color c = picture.Get(x * kThumbFactor + sx, y * kThumbFactor + sy);
                     r += c.r, g += c.g, b += c.b;
                 }
             const float k = kByteMax / (kThumbFactor * kThumbFactor);

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ArtKit.h"
 #include "Catalog.h"
+#include "Painters.h"
 #include "Preview.h"
 #include "startup/TextFile.h"
 #include "world/MapFormat.h"
@@ -41,7 +41,7 @@ void WriteTexture(const fs::path& textures, const MapTexture& tex, Painter paint
         throw std::runtime_error(tex.name + ": painted at the wrong size");
     const fs::path folder = textures / std::to_string(tex.folder);
     fs::create_directories(folder);
-    canvas.SaveBmp((folder / (tex.name + ".bmp")).string(), tex.additive ? Backdrop::Black : Backdrop::Key);
+    canvas.SaveBmp((folder / (tex.name + ".bmp")).string(), tex.additive ? Backdrop::Black : Backdrop::Magenta);
     TextureInfo info;
     info.SolidTop = static_cast<int16_t>(tex.solidTop);
     info.SolidWidth = static_cast<int16_t>(tex.solidWidth);
@@ -62,7 +62,10 @@ void PaintAll(const fs::path& program) {
     }
     fs::create_directories(textures / "back");
     for (const BackgroundEntry& back : Backgrounds()) {
-        const Canvas canvas = back.paint();
+        Canvas canvas = back.paint();
+        // A hole cut into a background (a crane's open frame) keeps the colour the haze laid into
+        // it, rather than fading toward black by how little of the hole the haze covered.
+        canvas.MakeOpaque();
         canvas.SaveBmp((textures / "back" / back.file).string(), Backdrop::Opaque);
     }
 }

@@ -1,5 +1,5 @@
-// Painting recipes shared by the tile, prop, effect and item painters.
-#include "ArtKit.h"
+// Painting recipes shared by the tile, wall, prop, effect and item painters and the backgrounds.
+#include "Recipes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +35,10 @@ const std::map<char, std::vector<int>>& Glyphs() {
 
 }  // namespace
 
+uint32_t TextureSeed(const MapTexture& tex) { return static_cast<uint32_t>(Rng::SeedOf(tex.name)); }
+
+void FrameBorder(Canvas& c) { FrameRect(c, {0, 0, c.Width(), c.Height()}, pal::kOutline); }
+
 std::vector<Rect> Courses(int w, int h, int courseH, int minW, int maxW, int step, Rng& rng) {
     std::vector<Rect> blocks;
     for (int y = 0, course = 0; y < h; y += courseH, ++course) {
@@ -57,17 +61,17 @@ std::vector<Rect> Courses(int w, int h, int courseH, int minW, int maxW, int ste
 void PaintBlocks(Canvas& c, const std::vector<Rect>& blocks, const BlockStyle& style, Rng& rng) {
     for (const Rect& b : blocks) {
         const float k = 1.0f + rng.Range(-style.variation, style.variation);
-        const Rgba tone = Shade(style.base, k);
-        c.FillRect(b.x, b.y, b.w, b.h, style.mortar);
+        const Color tone = ScaleClamped(style.base, k);
+        FillRect(c, b, style.mortar);
         const Rect inner{b.x + style.gap, b.y + style.gap, b.w - style.gap, b.h - style.gap};
-        c.FillRect(inner.x, inner.y, inner.w, inner.h, tone);
+        FillRect(c, inner, tone);
         Grain(c, inner, static_cast<uint32_t>(rng.Next()), style.grain, 1.0f);
         Grain(c, inner, static_cast<uint32_t>(rng.Next()), style.grain * 0.8f, 5.0f);
-        c.Bevel(inner.x, inner.y, inner.w, inner.h, style.light, style.dark, style.bevel);
+        Bevel(c, inner, style.light, style.dark, style.bevel);
     }
 }
 
-void PaintCobbles(Canvas& c, Rect area, float spacing, Rgba base, Rgba crack, float variation, uint32_t seed) {
+void PaintCobbles(Canvas& c, Rect area, float spacing, Color base, Color crack, float variation, uint32_t seed) {
     const int cellsX = static_cast<int>(std::ceil(area.w / spacing)) + 2;
     const int cellsY = static_cast<int>(std::ceil(area.h / spacing)) + 2;
     struct Site {
@@ -76,9 +80,9 @@ void PaintCobbles(Canvas& c, Rect area, float spacing, Rgba base, Rgba crack, fl
     std::vector<Site> sites;
     for (int gy = -1; gy < cellsY; ++gy)
         for (int gx = -1; gx < cellsX; ++gx)
-            sites.push_back({(gx + 0.15f + 0.7f * Hash2(gx, gy, seed)) * spacing,
-                             (gy + 0.15f + 0.7f * Hash2(gx, gy, seed + 1)) * spacing,
-                             1.0f + (Hash2(gx, gy, seed + 2) - 0.5f) * 2.0f * variation});
+            sites.push_back({(gx + 0.15f + 0.7f * MurmurCellNoise(gx, gy, seed)) * spacing,
+                             (gy + 0.15f + 0.7f * MurmurCellNoise(gx, gy, seed + 1)) * spacing,
+                             1.0f + (MurmurCellNoise(gx, gy, seed + 2) - 0.5f) * 2.0f * variation});
     for (int y = 0; y < area.h; ++y) {
         for (int x = 0; x < area.w; ++x) {
             float d1 = std::numeric_limits<float>::max(), d2 = d1;
@@ -96,11 +100,11 @@ void PaintCobbles(Canvas& c, Rect area, float spacing, Rgba base, Rgba crack, fl
             const float edge = d2 - d1;  // 0 on a crack
             // Each cobble is lit from the upper left: lighter toward that side of its centre.
             const float lit = std::clamp(((nearest->x - x) + (nearest->y - y)) / spacing, -1.0f, 1.0f) * 0.18f;
-            Rgba colour = Shade(base, nearest->tone * (1.0f + lit));
+            Color colour = ScaleClamped(base, nearest->tone * (1.0f + lit));
             if (edge < 1.5f)
                 colour = crack;
             else if (edge < 3.0f)
-                colour = Shade(colour, 0.75f);
+                colour = ScaleClamped(colour, 0.75f);
             c.Set(area.x + x, area.y + y, colour);
         }
     }
@@ -109,31 +113,25 @@ void PaintCobbles(Canvas& c, Rect area, float spacing, Rgba base, Rgba crack, fl
 void Grain(Canvas& c, Rect area, uint32_t seed, float amount, float scale) {
     for (int y = area.y; y < area.y + area.h; ++y) {
         for (int x = area.x; x < area.x + area.w; ++x) {
-            const Rgba p = c.Get(x, y);
+            const Color p = c.Get(x, y);
             if (p.a <= 0.0f) continue;
-            const float n = scale <= 1.0f ? Hash2(x, y, seed) : ValueNoise(x / scale, y / scale, seed);
-            c.Set(x, y, Shade(p, 1.0f + (n - 0.5f) * amount));
+            const float n =
+                scale <= 1.0f ? MurmurCellNoise(x, y, seed) : ValueNoise(x / scale, y / scale, seed, MurmurCellNoise);
+            c.Set(x, y, ScaleClamped(p, 1.0f + (n - 0.5f) * amount));
         }
     }
 }
 
-void Frame(Canvas& c, Rect r, Rgba colour) {
-    c.FillRect(r.x, r.y, r.w, 1, colour);
-    c.FillRect(r.x, r.y + r.h - 1, r.w, 1, colour);
-    c.FillRect(r.x, r.y, 1, r.h, colour);
-    c.FillRect(r.x + r.w - 1, r.y, 1, r.h, colour);
-}
-
-void Rivet(Canvas& c, int x, int y, Rgba base) {
-    c.Set(x + 1, y + 1, Shade(base, kRivetDark));
-    c.Set(x, y + 1, Shade(base, kRivetDark));
-    c.Set(x + 1, y, Shade(base, kRivetDark));
-    c.Set(x, y, Shade(base, kRivetLight));
+void Rivet(Canvas& c, int x, int y, Color base) {
+    c.Set(x + 1, y + 1, ScaleClamped(base, kRivetDark));
+    c.Set(x, y + 1, ScaleClamped(base, kRivetDark));
+    c.Set(x + 1, y, ScaleClamped(base, kRivetDark));
+    c.Set(x, y, ScaleClamped(base, kRivetLight));
     c.Set(x - 1, y, base);
-    c.Set(x, y - 1, Shade(base, kRivetLight * 1.1f));
+    c.Set(x, y - 1, ScaleClamped(base, kRivetLight * 1.1f));
 }
 
-void Stripes(Canvas& c, Rect r, Rgba a, Rgba b, int period) {
+void Stripes(Canvas& c, Rect r, Color a, Color b, int period) {
     for (int y = r.y; y < r.y + r.h; ++y)
         for (int x = r.x; x < r.x + r.w; ++x) c.Set(x, y, ((x + y) / (period / 2)) % 2 == 0 ? a : b);
 }
@@ -145,18 +143,18 @@ float CylinderShade(float t) {
     return 1.35f - 0.8f * d * d;
 }
 
-void Glow(Canvas& c, float cx, float cy, float rx, float ry, Rgba colour, float strength, float power) {
+void Glow(Canvas& c, float cx, float cy, float rx, float ry, Color colour, float strength, float power) {
     for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y) {
         for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x) {
             const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
             const float d = std::sqrt(dx * dx + dy * dy);
             if (d >= 1.0f) continue;
-            c.AddLight(x, y, colour, strength * std::pow(1.0f - d, power));
+            c.AddLightClamped(x, y, colour, strength * std::pow(1.0f - d, power));
         }
     }
 }
 
-void PixelText(Canvas& c, int x, int y, const std::string& text, Rgba colour, int scale) {
+void PixelText(Canvas& c, int x, int y, const std::string& text, Color colour, int scale) {
     const auto& glyphs = Glyphs();
     for (char ch : text) {
         const auto it = glyphs.find(ch);
@@ -164,7 +162,7 @@ void PixelText(Canvas& c, int x, int y, const std::string& text, Rgba colour, in
             for (int row = 0; row < kGlyphHeight; ++row)
                 for (int col = 0; col < kGlyphWidth; ++col)
                     if (it->second[row] & (1 << (kGlyphWidth - 1 - col)))
-                        c.FillRect(x + col * scale, y + row * scale, scale, scale, colour);
+                        FillRect(c, {x + col * scale, y + row * scale, scale, scale}, colour);
         }
         x += (kGlyphWidth + kGlyphGap) * scale;
     }
