@@ -141,9 +141,7 @@ void ShotList::MoveShots() {
         const double column = Int(shot.X / kTile);
         const double row = Int(shot.Y / kTile);
         // A bullet that leaves the grid is gone; one that meets a solid cell ends there.
-        const bool outside = !Grid<uint8_t>::Contains(static_cast<int>(std::clamp(column, -1e6, 1e6)),
-                                                      static_cast<int>(std::clamp(row, -1e6, 1e6)));
-        if (outside) {
+        if (!Grid<uint8_t>::Contains(column, row)) {
             RemoveShot(i);
             continue;
         }

@@ -122,10 +122,7 @@ bool clsBotUI::IsFreeWay(int16_t bot) {
             }
             const double column = Int((x - world.MapOffsetX) / World::kTileSize);
             const double row = Int((y - world.MapOffsetY) / World::kTileSize);
-            if (std::fabs(column) > 1e6 || std::fabs(row) > 1e6 ||
-                IsSolidCell(world, static_cast<int>(column), static_cast<int>(row))) {
-                return false;
-            }
+            if (IsSolidCell(world, column, row)) return false;
         }
     } catch (const GameError& e) {
         LogError("IsFreeWay", e.Description());

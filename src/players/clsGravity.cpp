@@ -21,11 +21,15 @@ bool IsSolidCell(const World& world, int column, int row) {
     return world.CollisionMap.At(column, row) != 0;
 }
 
+bool IsSolidCell(const World& world, double column, double row) {
+    if (!Grid<uint8_t>::Contains(column, row)) return true;
+    return world.CollisionMap.At(static_cast<int>(column), static_cast<int>(row)) != 0;
+}
+
 bool clsGravity::TestKolize(float x, float y, float offX, float offY) const {
     const double column = RoundHalfEven((x + offX) / kTile - m_world.MapOffsetX / kTile);
     const double row = RoundHalfEven((y + offY) / kTile - m_world.MapOffsetY / kTile + 1);
-    if (std::fabs(column) > Grid<uint8_t>::kMax * 2 || std::fabs(row) > Grid<uint8_t>::kMax * 2) return true;
-    return IsSolidCell(m_world, static_cast<int>(column), static_cast<int>(row));
+    return IsSolidCell(m_world, column, row);
 }
 
 float clsGravity::Grav(float x, float y, float offX, float offY, const std::string& script) {

@@ -37,3 +37,5 @@ private:
 
 /// Whether a collision-grid cell is solid; cells outside the grid count as solid.
 bool IsSolidCell(const World& world, int column, int row);
+/// The same for a whole-numbered cell computed in floating point.
+bool IsSolidCell(const World& world, double column, double row);

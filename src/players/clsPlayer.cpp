@@ -175,10 +175,7 @@ void clsPlayer::SetX(float x) {
     double row = first;
     for (; row <= first + kShadowSearchRows; row += 1) {
         ShadowBlend += kShadowStep;
-        if (std::fabs(column) > Grid<uint8_t>::kMax * 2 || std::fabs(row) > Grid<uint8_t>::kMax * 2 ||
-            IsSolidCell(world, static_cast<int>(column), static_cast<int>(row))) {
-            break;
-        }
+        if (IsSolidCell(world, column, row)) break;
     }
     ShadowY = static_cast<float>(row * kTile);
     Sync.X = static_cast<int32_t>(Int(m_x));
@@ -206,10 +203,7 @@ bool clsPlayer::JeKolize(bool& lowestOnly) const {
     for (int k = 0; k < 3; ++k) {
         const double row = Int((Y - kHeadRise + k * kTile) / kTile - world.MapOffsetY / kTile);
         // A cell outside the map ends the test without a collision.
-        if (!Grid<uint8_t>::Contains(static_cast<int>(column), static_cast<int>(row)) ||
-            std::fabs(column) > Grid<uint8_t>::kMax * 2 || std::fabs(row) > Grid<uint8_t>::kMax * 2) {
-            return false;
-        }
+        if (!Grid<uint8_t>::Contains(column, row)) return false;
         if (world.CollisionMap.At(static_cast<int>(column), static_cast<int>(row)) != 0) {
             lowestOnly = k == 2;
             return true;
@@ -259,10 +253,7 @@ void clsPlayer::LetFire() {
     const double sinA = std::sin(m_weaponAngle + kPi);
     const double column = Int((Weap_X() + kMuzzleX - sinA * kMuzzleReach - world.MapOffsetX) / kTile);
     const double row = Int((Weap_Y() + kMuzzleY + cosA * kMuzzleReach - world.MapOffsetY) / kTile);
-    if (std::fabs(column) > Grid<uint8_t>::kMax * 2 || std::fabs(row) > Grid<uint8_t>::kMax * 2 ||
-        IsSolidCell(world, static_cast<int>(column), static_cast<int>(row))) {
-        return;
-    }
+    if (IsSolidCell(world, column, row)) return;
     WeaponRecord& slot = Slot();
     if (slot.Firing || slot.Ammo < 1) return;
     slot.Ammo = static_cast<int16_t>(slot.Ammo - 1);

@@ -16,6 +16,8 @@ public:
     Grid() : m_cells(static_cast<size_t>(kSpan) * kSpan) {}
 
     static bool Contains(int x, int y) { return x >= kMin && x <= kMax && y >= kMin && y <= kMax; }
+    /// The same for a cell computed in floating point, which may lie anywhere (or be no number).
+    static bool Contains(double x, double y) { return x >= kMin && x <= kMax && y >= kMin && y <= kMax; }
 
     /// The cell at (x, y); outside the grid raises Subscript out of range.
     Cell& At(int x, int y) {
