@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/frmEngine.h"
+#include "platform/Display.h"
 #include "platform/Files.h"
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
@@ -81,9 +82,7 @@ void MeasureLoadAndBlit(Program& program, const std::string& map) {
 }  // namespace
 
 int main() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    platform::UseHeadlessDrivers();
     const fs::path folder = fs::temp_directory_path() / "korvel-bench-engine";
     fs::remove_all(folder);
     fs::copy(KORVEL_GAME_DIR, folder, fs::copy_options::recursive);

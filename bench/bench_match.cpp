@@ -128,9 +128,7 @@ void MeasureGame(const fs::path& folder, int64_t passes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    platform::UseHeadlessDrivers();
     const int64_t passes = argc > 1 ? std::atoll(argv[1]) : kDefaultPasses;
     const fs::path folder = fs::temp_directory_path() / "korvel-bench-match";
     fs::remove_all(folder);

@@ -118,8 +118,7 @@ TEST(ClipToScreen, CutsWhatLiesOffA640x480Screen) {
 // Drawing on a real, headless display
 
 void UseHeadlessSdl() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    platform::UseHeadlessDrivers();
 }
 
 // Writes a 24-bit BMP whose pixels are given row by row as 0xRRGGBB.

@@ -89,8 +89,7 @@ protected:
     static constexpr int kSize = 64;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
+        platform::UseHeadlessDrivers();
         ASSERT_TRUE(display.Open({kSize, kSize, platform::RenderMode::kSoftware, true, "test"}, nullptr))
             << display.LastError();
         display.FillBlack();

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/Display.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -105,7 +107,7 @@ TEST(InputKeyTable, KeymapNamesEveryKeyOfTheTable) {
 class InputHeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        platform::UseHeadlessDrivers();
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
     void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -333,7 +335,7 @@ TEST_F(DirectInputTest, InitializeLogsTheWindow) {
 }
 
 TEST_F(DirectInputTest, DefaultReadersOnTheHeadlessDriverSeeNothing) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::UseHeadlessDrivers();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     {
         program.MouseSens = 1.0f;

@@ -10,6 +10,7 @@
 #include "core/GameError.h"
 
 #include "engine/frmEngine.h"
+#include "platform/Display.h"
 #include "platform/Files.h"
 #include "players/clsBotUI.h"
 #include "scripting/Modes.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr int kExitUsage = 2;
 constexpr int kExitFailed = 1;
 
-// Headless runs use SDL's dummy drivers and the software renderer: same code, no devices.
-void SelectHeadlessDrivers() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-}
 
 bool WriteStateDump(const std::string& path, const std::string& dump) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -77,7 +72,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLineHelp().c_str(), stdout);
         return EXIT_SUCCESS;
     }
-    if (options.Headless) SelectHeadlessDrivers();
+    if (options.Headless) platform::UseHeadlessDrivers();
 
     Program program(files::ProgramFolder(), options);
     if (Main(program) == StartupResult::Failed) return kExitFailed;

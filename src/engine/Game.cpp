@@ -68,10 +68,7 @@ void Game::CheckFragLimit(bool force) {
     }
     LeaderPlayer = ranking.back().player;
     LeaderFrags = ranking.back().frags;
-    const clsLanguage* texts = program.LangTable.get();
-    auto text = [texts](int16_t index) {
-        return texts && index < texts->TOS() ? texts->GetText(index) : std::string();
-    };
+    auto text = [this](int16_t index) { return TextOrEmpty(program.LangTable.get(), index); };
     if (LeaderPlayer == program.LocalPlayer) StatusText = text(kTextYouLead);
     const int left = FragLimit - LeaderFrags;
     if (left >= 1 && left <= kAnnouncedFromLeft) StatusText = text(kTextFragsLeft) + std::to_string(left);

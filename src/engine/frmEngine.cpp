@@ -32,11 +32,6 @@ constexpr int16_t kTextPaused = 3;
 constexpr int16_t kTextLeader = 10;
 constexpr int16_t kTextChat = 4;
 
-std::string Text(const Program& program, int16_t index) {
-    const clsLanguage* table = program.LangTable.get();
-    return table && index < table->TOS() ? table->GetText(index) : std::string();
-}
-
 }  // namespace
 
 frmEngine::frmEngine(Program& program, std::string mapName)
@@ -201,7 +196,7 @@ void frmEngine::GameLoop() {
             if (Paused) {
                 m_graphics.DrawSystemText(static_cast<int>(RoundHalfEven(m_program.ScreenW / 2.0 - 10)),
                                           static_cast<int>(RoundHalfEven(m_program.ScreenH / 2.0)),
-                                          Text(m_program, kTextPaused));
+                                          TextOrEmpty(m_program.LangTable.get(), kTextPaused));
             }
             FrameCount += 1;
             if (m_frameCounter.TimerTo(kFrameCountInterval)) {
@@ -300,7 +295,7 @@ void frmEngine::DrawHudTexts() {
     if (!local) return;
     const clsPlayer* leader = m_program.Players.Find(m_game.LeaderPlayer);
     if (!leader) leader = local;
-    m_graphics.DrawText(Text(m_program, kTextLeader) + leader->sName + ", " + std::to_string(m_game.LeaderFrags), 0,
+    m_graphics.DrawText(TextOrEmpty(m_program.LangTable.get(), kTextLeader) + leader->sName + ", " + std::to_string(m_game.LeaderFrags), 0,
                         0, 0, kWhite, kWhite, kWhite, 0);
     if (!m_game.StatusText.empty()) {
         constexpr int16_t kStatusY = 24;
@@ -314,7 +309,7 @@ void frmEngine::DrawHudTexts() {
                         static_cast<int16_t>(h - 41), 0, kWhite, kWhite, kWhite, 8);
     if (m_chatOpen) {
         constexpr int kChatRise = 100;
-        m_graphics.DrawText(Text(m_program, kTextChat) + local->sName + ": " + m_chatText + "_", 10,
+        m_graphics.DrawText(TextOrEmpty(m_program.LangTable.get(), kTextChat) + local->sName + ": " + m_chatText + "_", 10,
                             static_cast<int16_t>(h - kChatRise), 0, kWhite, kWhite, kWhite, 10);
     }
     for (int i = 0; i < Game::kMessageLines; ++i) {

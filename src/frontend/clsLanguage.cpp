@@ -12,6 +12,10 @@ std::string LanguageCode(std::string_view value) {
     return code;
 }
 
+std::string TextOrEmpty(const clsLanguage* table, int16_t index) {
+    return table && index >= 1 && index < table->TOS() ? table->GetText(index) : std::string();
+}
+
 clsLanguage::clsLanguage(std::filesystem::path programFolder, const clsLogWrite& log)
     : m_programFolder(std::move(programFolder)), m_log(log) {}
 

@@ -46,5 +46,9 @@ private:
     int16_t m_next = 1;
 };
 
+/// Text number index of a table, or "" when there is no table or it lacks that text: a missing
+/// caption or HUD text must not stop the game.
+std::string TextOrEmpty(const clsLanguage* table, int16_t index);
+
 /// A language code as the game keeps it: the first three characters, padded with blanks.
 std::string LanguageCode(std::string_view value);

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -106,6 +107,12 @@ struct Surface::State {
     }
     ~State() { ReleaseTexture(); }
 };
+
+void UseHeadlessDrivers() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+}
 
 Surface::Surface(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 Surface::~Surface() = default;

@@ -23,6 +23,10 @@ inline constexpr int32_t kAcceleratedVsync = 2;
 /// The sprite blend mode that adds the sprite's colour to the screen; every other value blends by alpha.
 inline constexpr int32_t kAdditiveBlend = 65535;
 
+/// Makes SDL use its dummy video and audio drivers and the software renderer: the same drawing code
+/// with no window and no sound card (headless runs, tests, benchmarks). Call before SDL starts.
+void UseHeadlessDrivers();
+
 struct DisplayOptions {
     /// The size the game draws at (the logical size); the window shows it scaled and letterboxed.
     int32_t Width;

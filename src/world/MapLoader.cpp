@@ -47,14 +47,7 @@ std::string Upper(std::string s) {
     return s;
 }
 
-// Language text 5, or nothing when the table lacks it: a missing caption must not stop a load.
-std::string LoadingCaption(const Program& program) {
-    const clsLanguage* table = program.LangTable.get();
-    return table && table->TOS() > kTextLoadingMap ? table->GetText(kTextLoadingMap) : std::string();
-}
-
-void MarkSolid(World& world, const Program& program, float cx, float cy, const MapObjectRecord& o) {
-    const TextureInfo info = ReadInfo(program, o);
+void MarkSolid(World& world, float cx, float cy, const TextureInfo& info) {
     for (int row = 0; row < info.SolidHeight; ++row) {
         for (int col = 0; col < info.SolidWidth; ++col) {
             world.CollisionMap.At(round16(col + cx), round16(row + cy + info.SolidTop)) = 1;
@@ -122,7 +115,7 @@ void AddMapObject(World& world, MapLoadContext& context, LoadState& state, MapOb
         cell.Front = o.Front;
     }
     if (isNew) ++state.textureCount;
-    if (!o.Passable) MarkSolid(world, context.program, cx, cy, o);
+    if (!o.Passable) MarkSolid(world, cx, cy, info);
 }
 
 }  // namespace
@@ -159,7 +152,7 @@ void LoadMapFile(World& world, const std::string& file, MapLoadContext& context)
     const bool hasScript = world.HasScript;
     world = World{};
     world.HasScript = hasScript;
-    const std::string caption = LoadingCaption(program);
+    const std::string caption = TextOrEmpty(program.LangTable.get(), kTextLoadingMap);
     context.Progress(caption);
 
     const auto cacheText = ReadFileBytes(cache);
