@@ -103,4 +103,22 @@ TEST_F(StartupTest, EnglishTablesAndBotLinesAfterTheSettings) {
     EXPECT_EQ(program.TempDir.back(), '/');
 }
 
+TEST_F(StartupTest, EachRunWorksInItsOwnTemporaryFolder) {
+    // Two games on one machine (a host and a client) must never share their decoded map cache.
+    CommandLine options;
+    options.Headless = true;
+    std::filesystem::path first;
+    {
+        Program one(folder.Path(), options);
+        Program two(folder.Path(), options);
+        ASSERT_EQ(Main(one), StartupResult::HandedOver);
+        ASSERT_EQ(Main(two), StartupResult::HandedOver);
+        EXPECT_NE(one.TempDir, two.TempDir);
+        first = one.TempDir;
+        EXPECT_TRUE(std::filesystem::is_directory(first));
+        EXPECT_EQ(first.parent_path().parent_path(), std::filesystem::temp_directory_path());
+    }
+    EXPECT_FALSE(std::filesystem::exists(first)) << "the folder goes with the program";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <system_error>
 
 namespace files {
@@ -44,6 +45,12 @@ std::filesystem::path TempFolder() {
     std::error_code ec;
     auto folder = std::filesystem::temp_directory_path(ec);
     return ec ? std::filesystem::path("/tmp") : folder;
+}
+
+std::filesystem::path MakeRunFolder() {
+    std::string pattern = (TempFolder() / "korvel-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return TempFolder();
+    return pattern;
 }
 
 std::filesystem::path Resolve(std::string_view gamePath) {

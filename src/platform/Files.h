@@ -15,6 +15,11 @@ std::filesystem::path ProgramFolder();
 /// The system's temporary folder.
 std::filesystem::path TempFolder();
 
+/// A new, empty folder of this run's own inside the system's temporary folder, so that two games
+/// on one machine never share their working files. Falls back to the system's folder itself when
+/// none can be made.
+std::filesystem::path MakeRunFolder();
+
 /// Turns a game path into a real one: backslashes become slashes and every component is matched
 /// to an existing entry without regard to case. A component that matches nothing keeps the name it
 /// was given (a file about to be created), and so do the components below it.

@@ -26,7 +26,10 @@ Program::Program(std::filesystem::path appPath, CommandLine options)
       Clock(ClockFor(Options)),
       Rng(SeedFrom(Options)) {}
 
-Program::~Program() = default;
+Program::~Program() {
+    std::error_code ignored;
+    if (!RunFolder.empty()) std::filesystem::remove_all(RunFolder, ignored);
+}
 
 void Program::AdvanceFixedStep() {
     constexpr double kPassMilliseconds = 10.0;

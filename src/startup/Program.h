@@ -44,6 +44,7 @@ struct Program {
     std::filesystem::path AppPath;
     CommandLine Options;
     std::string TempDir;
+    std::filesystem::path RunFolder;  // this run's own temporary folder, removed with the program
 
     // Start-up values.
     std::string Lang = "cze";

@@ -36,7 +36,11 @@ void NewLanguageTable(Program& program) {
 }
 
 StartupResult RunSteps(Program& program) {
-    program.TempDir = files::TempFolder().string() + "/";
+    if (program.RunFolder.empty()) {
+        const auto folder = files::MakeRunFolder();
+        if (folder != files::TempFolder()) program.RunFolder = folder;
+        program.TempDir = folder.string() + "/";
+    }
 
     program.Lang = "cze";
     program.SyncInterval = 500;
