@@ -75,6 +75,10 @@ TEST_F(BotsTest, AimCreepsAndAHitBotTurnsOnItsAttacker) {
         P(2).SetWeaponAngle(c.from);
         EXPECT_NEAR(game->Bots.AimStep(2), c.to, 1e-5) << "the aim creeps by 0.08 and settles below";
     }
+    // With no one to aim at, a bot turns the way the angle routine last looked.
+    game->Bots.Record(2).Target = 2;
+    P(2).SetWeaponAngle(target - 1.0f);
+    EXPECT_NEAR(game->Bots.AimStep(2), target - 0.92f, 1e-5);
 }
 
 TEST_F(BotsTest, ABlockedBotFirstJumpsThenTurns) {
@@ -96,7 +100,36 @@ TEST_F(BotsTest, ABlockedBotFirstJumpsThenTurns) {
     EXPECT_EQ(record.BlockState, 3);
     clock().Advance(11);
     game->Bots.Brain(2);
-    EXPECT_TRUE(bot.BotLeft) << "blocked again: it turns back";
+    EXPECT_FALSE(bot.BotLeft) << "blocked while the jump still rises: it keeps pressing on";
+    bot.State = clsPlayer::kInAir;
+    clock().Advance(11);
+    game->Bots.Brain(2);
+    EXPECT_TRUE(bot.BotLeft) << "blocked after the jump: it turns back";
+    EXPECT_EQ(record.BlockState, 1);
+}
+
+TEST_F(BotsTest, AJumpThatClearsTheObstacleIsForgotten) {
+    // A two-cell step: the jump carries the bot onto it, and the next obstacle is jumped again
+    // instead of turning the bot back.
+    game->Bots.CreateBot(1);
+    clsPlayer& bot = P(2);
+    for (int tick = 0; tick < 200 && bot.State != clsPlayer::kStanding; ++tick) {
+        clock().Advance(10);
+        game->GravityTimer_Tick();
+    }
+    for (int x = 12; x <= 100; ++x) game->world.CollisionMap.At(x, kFloorRow - 1) = game->world.CollisionMap.At(x, kFloorRow - 2) = 1;
+    bot.SetX(static_cast<float>(32 * 10 + game->world.MapOffsetX));
+    bot.BotLeft = false;
+    BotRecord& record = game->Bots.Record(2);
+    const float startY = bot.Y;
+    for (int tick = 0; tick < 150; ++tick) {
+        record.PauseEvery = 0;
+        record.ChoiceTimer->TimerTo(0);  // no new direction during the climb
+        clock().Advance(10);
+        game->GravityTimer_Tick();
+    }
+    EXPECT_LT(bot.Y, startY - 60) << "it stands on the step";
+    EXPECT_GT(bot.X() - game->world.MapOffsetX, 32 * 12);
     EXPECT_EQ(record.BlockState, 1);
 }
 

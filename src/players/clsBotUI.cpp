@@ -132,8 +132,12 @@ bool clsBotUI::IsFreeWay(int16_t bot) {
 
 float clsBotUI::AimStep(int16_t bot) {
     clsPlayer& p = m_program.Players.At(bot);
-    const clsPlayer& target = m_program.Players.At(std::max<int16_t>(Record(bot).Target, 1));
-    const auto d = static_cast<float>(m_program.Aim.Angle(target.X() + kChestX, target.Y + kChestY,
+    const int16_t targetNumber = std::max<int16_t>(Record(bot).Target, 1);
+    const clsPlayer& target = m_program.Players.At(targetNumber);
+    // A bot with no one to aim at names itself: both points coincide, so the angle routine keeps
+    // the direction it last worked out for anyone, and the idle bots sweep the way others look.
+    const bool idle = targetNumber == bot;
+    const auto d = static_cast<float>(m_program.Aim.Angle(target.X() + kChestX, target.Y + (idle ? kShoulderY : kChestY),
                                                           p.X() + kShoulderX, p.Y + kShoulderY));
     const float a = p.WeaponAngle();
     float r = a;
@@ -178,13 +182,17 @@ void clsBotUI::Brain(int16_t bot) {
         }
         if (p.JeKolize()) {
             p.SetX(static_cast<float>(record.LastX));
-            if (record.BlockState == kBlocked) {
+            // A jump that is still rising gets its chance to carry the bot over; blocked once it
+            // has ended, the bot gives up and turns back.
+            if (record.BlockState == kBlocked && p.State != clsPlayer::kRising) {
                 p.BotLeft = !p.BotLeft;
                 record.BlockState = kFree;
             } else if (p.State < clsPlayer::kRising) {
                 p.State = clsPlayer::kRising;
                 record.BlockState = kBlocked;
             }
+        } else if (p.State < clsPlayer::kRising) {
+            record.BlockState = kFree;  // on its feet and moving again: the obstacle is behind it
         }
     }
 
