@@ -75,10 +75,14 @@ TEST_F(BotsTest, AimCreepsAndAHitBotTurnsOnItsAttacker) {
         P(2).SetWeaponAngle(c.from);
         EXPECT_NEAR(game->Bots.AimStep(2), c.to, 1e-5) << "the aim creeps by 0.08 and settles below";
     }
-    // With no one to aim at, a bot turns the way the angle routine last looked.
+    // With no one to aim at, a bot looks ahead along its way (right is a quarter turn, left three).
     game->Bots.Record(2).Target = 2;
-    P(2).SetWeaponAngle(target - 1.0f);
-    EXPECT_NEAR(game->Bots.AimStep(2), target - 0.92f, 1e-5);
+    P(2).BotLeft = false;
+    P(2).SetWeaponAngle(1.0f);
+    EXPECT_NEAR(game->Bots.AimStep(2), 1.08f, 1e-5);
+    P(2).BotLeft = true;
+    P(2).SetWeaponAngle(4.75f);
+    EXPECT_NEAR(game->Bots.AimStep(2), 4.67f, 1e-5);
 }
 
 TEST_F(BotsTest, ABlockedBotFirstJumpsThenTurns) {

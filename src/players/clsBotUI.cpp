@@ -32,6 +32,7 @@ constexpr float kShoulderX = 20.0f;
 constexpr float kShoulderY = 25.0f;
 constexpr float kChestX = 20.0f;
 constexpr float kChestY = 45.0f;
+constexpr float kLookAhead = 100.0f;
 }  // namespace
 
 clsBotUI::clsBotUI(Game& game) : m_game(game), m_program(game.program) {}
@@ -134,11 +135,13 @@ float clsBotUI::AimStep(int16_t bot) {
     clsPlayer& p = m_program.Players.At(bot);
     const int16_t targetNumber = std::max<int16_t>(Record(bot).Target, 1);
     const clsPlayer& target = m_program.Players.At(targetNumber);
-    // A bot with no one to aim at names itself: both points coincide, so the angle routine keeps
-    // the direction it last worked out for anyone, and the idle bots sweep the way others look.
+    const float fromX = p.X() + kShoulderX;
+    const float fromY = p.Y + kShoulderY;
+    // A bot with no one to aim at yet looks ahead along its way, so it finds players on its floor.
     const bool idle = targetNumber == bot;
-    const auto d = static_cast<float>(m_program.Aim.Angle(target.X() + kChestX, target.Y + (idle ? kShoulderY : kChestY),
-                                                          p.X() + kShoulderX, p.Y + kShoulderY));
+    const float toX = idle ? fromX + (p.BotLeft ? -kLookAhead : kLookAhead) : target.X() + kChestX;
+    const float toY = idle ? fromY : target.Y + kChestY;
+    const auto d = static_cast<float>(m_program.Aim.Angle(toX, toY, fromX, fromY));
     const float a = p.WeaponAngle();
     float r = a;
     if (a < d) r = a + kAimStep;
