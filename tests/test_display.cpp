@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
 #include "TestFolder.h"
 #include "core/GameError.h"
 #include "platform/Display.h"
 #include "platform/EventPump.h"
 #include "platform/Geometry.h"
+#include "startup/Program.h"
+#include "startup/mdlMain.h"
+#include "world/GraphicsLayer.h"
 
 using platform::Display;
 using platform::DisplayOptions;
@@ -443,6 +447,24 @@ TEST(DisplayOpen, UnavailableRendererFallsBackToSoftwareAndSaysSo) {
         ASSERT_FALSE(log.empty());
         EXPECT_NE(log.front().find("Renderer 2"), std::string::npos) << log.front();
     }
+}
+
+TEST(GameDisplay, HeadlessGameDrawsAtItsOwnSize) {
+    // The dummy screen is 1024 x 768; a headless game that filled it would draw every frame scaled.
+    GameFolder folder;
+    CommandLine options;
+    options.Headless = true;
+    Program program(folder.Path(), options);
+    ASSERT_EQ(Main(program), StartupResult::HandedOver);
+    program.ScreenW = 640;
+    program.ScreenH = 480;
+    GraphicsLayer graphics(program);
+    ASSERT_TRUE(graphics.InitDirectDraw());
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(graphics.Display().WindowId()), &w, &h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
 }
 
 }  // namespace

@@ -59,8 +59,10 @@ int32_t GraphicsLayer::ScreenH() const { return m_program.ScreenH; }
 
 bool GraphicsLayer::InitDirectDraw() {
     auto log = [this](const std::string& line) { m_program.LogWriter.WriteLog(line, "engine.htm"); };
-    const platform::DisplayOptions options{m_program.ScreenW, m_program.ScreenH, m_program.RenderMode,
-                                           m_program.Options.Windowed, kWindowTitle};
+    // Without a screen there is nothing to fill: a headless game draws at exactly its own size.
+    const bool windowed = m_program.Options.Windowed || m_program.Options.Headless;
+    const platform::DisplayOptions options{m_program.ScreenW, m_program.ScreenH, m_program.RenderMode, windowed,
+                                           kWindowTitle};
     if (!m_display.Open(options, log)) return false;
     try {
         LoadGraphics();
