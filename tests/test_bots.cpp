@@ -37,6 +37,17 @@ protected:
     platform::VirtualClock& clock() { return static_cast<platform::VirtualClock&>(*program.Clock); }
     clsPlayer& P(int i) { return program.Players.At(i); }
 
+    // One bot, fallen from its swap point onto the floor.
+    clsPlayer& LandedBot() {
+        game->Bots.CreateBot(1);
+        clsPlayer& bot = P(2);
+        for (int tick = 0; tick < 200 && bot.State != clsPlayer::kStanding; ++tick) {
+            clock().Advance(10);
+            game->GravityTimer_Tick();
+        }
+        return bot;
+    }
+
     TestFolder folder;
     CommandLine options = [] {
         CommandLine o;
@@ -86,12 +97,7 @@ TEST_F(BotsTest, AimCreepsAndAHitBotTurnsOnItsAttacker) {
 }
 
 TEST_F(BotsTest, ABlockedBotFirstJumpsThenTurns) {
-    game->Bots.CreateBot(1);
-    clsPlayer& bot = P(2);
-    for (int tick = 0; tick < 200 && bot.State != clsPlayer::kStanding; ++tick) {
-        clock().Advance(10);
-        game->GravityTimer_Tick();
-    }
+    clsPlayer& bot = LandedBot();
     // A wall just right of it: one step takes it into the wall's column.
     bot.SetX(static_cast<float>(32 * 10 + 28 + game->world.MapOffsetX));
     for (int row = 0; row < kFloorRow; ++row) game->world.CollisionMap.At(11, row) = 1;
@@ -115,13 +121,10 @@ TEST_F(BotsTest, ABlockedBotFirstJumpsThenTurns) {
 TEST_F(BotsTest, AJumpThatClearsTheObstacleIsForgotten) {
     // A two-cell step: the jump carries the bot onto it, and the next obstacle is jumped again
     // instead of turning the bot back.
-    game->Bots.CreateBot(1);
-    clsPlayer& bot = P(2);
-    for (int tick = 0; tick < 200 && bot.State != clsPlayer::kStanding; ++tick) {
-        clock().Advance(10);
-        game->GravityTimer_Tick();
+    clsPlayer& bot = LandedBot();
+    for (int x = 12; x <= 100; ++x) {
+        for (int row : {kFloorRow - 1, kFloorRow - 2}) game->world.CollisionMap.At(x, row) = 1;
     }
-    for (int x = 12; x <= 100; ++x) game->world.CollisionMap.At(x, kFloorRow - 1) = game->world.CollisionMap.At(x, kFloorRow - 2) = 1;
     bot.SetX(static_cast<float>(32 * 10 + game->world.MapOffsetX));
     bot.BotLeft = false;
     BotRecord& record = game->Bots.Record(2);
