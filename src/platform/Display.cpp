@@ -135,6 +135,8 @@ struct Display::Impl {
     bool minimised = false;
     bool hidden = false;
     bool rebuildPending = false;
+    bool fullScreen = false;
+    bool handedBack = false;
     // Bumped whenever the textures made so far can no longer be drawn (a reopen, a lost device).
     uint64_t generation = 1;
     std::vector<std::weak_ptr<Surface>> surfaces;
@@ -288,6 +290,8 @@ bool Display::Open(const DisplayOptions& options, const LogFunction& log) {
     d.minimised = false;
     d.hidden = false;
     d.rebuildPending = false;
+    d.fullScreen = !options.Windowed;
+    d.handedBack = false;
     ++d.generation;
     d.lastError.clear();
     return true;
@@ -500,6 +504,21 @@ void Display::OnWindowEvent(WindowChange change) {
             d.rebuildPending = true;
             break;
     }
+}
+
+void Display::HandScreenBack() {
+    Impl& d = *m_impl;
+    if (d.window == nullptr || !d.fullScreen || d.handedBack) return;
+    SDL_SetWindowFullscreen(d.window, 0);
+    d.handedBack = true;
+}
+
+void Display::TakeScreenAgain() {
+    Impl& d = *m_impl;
+    if (d.window == nullptr || !d.handedBack) return;
+    SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_RaiseWindow(d.window);
+    d.handedBack = false;
 }
 
 void Display::DrawSystemText(int x, int y, const std::string& utf8, uint8_t r, uint8_t g, uint8_t b) {

@@ -128,6 +128,12 @@ public:
     /// stays true and LastError() says why, so the frame loop can try again later.
     void Rebuild();
 
+    /// Leaves full screen so that a system window (a message box) can be seen and used; a windowed
+    /// display stays as it is.
+    void HandScreenBack();
+    /// Returns to full screen after HandScreenBack.
+    void TakeScreenAgain();
+
     /// Writes a line of small fixed-width text with its top-left corner at (x, y), for the game's plain
     /// on-screen notes. Draws nothing when the text font cannot be had.
     void DrawSystemText(int x, int y, const std::string& utf8, uint8_t r, uint8_t g, uint8_t b);
