@@ -64,6 +64,9 @@ bool GraphicsLayer::InitDirectDraw() {
     const platform::DisplayOptions options{m_program.ScreenW, m_program.ScreenH, m_program.RenderMode, windowed,
                                            kWindowTitle};
     if (!m_display.Open(options, log)) return false;
+    // The display may have cut the configured size to what the screen offers; the game draws at that.
+    m_program.ScreenW = m_display.Width();
+    m_program.ScreenH = m_display.Height();
     try {
         LoadGraphics();
     } catch (const GameError& e) {
