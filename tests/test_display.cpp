@@ -479,33 +479,37 @@ TEST(DisplayOpen, SizeBeyondTheScreenIsCutAndSaidInTheLog) {
     }
 }
 
-TEST(GameDisplay, ConfiguredSizeBeyondTheScreenBecomesTheGameSize) {
+// The game's graphics layer on a started program, opened at a configured size.
+class GameDisplayTest : public ::testing::Test {
+protected:
+    static CommandLine Headless() {
+        CommandLine options;
+        options.Headless = true;
+        return options;
+    }
+    void SetUp() override { ASSERT_EQ(Main(program), StartupResult::HandedOver); }
+    void Open(int32_t width, int32_t height) {
+        program.ScreenW = width;
+        program.ScreenH = height;
+        ASSERT_TRUE(graphics.InitDirectDraw());
+    }
+
     GameFolder folder;
-    CommandLine options;
-    options.Headless = true;
-    Program program(folder.Path(), options);
-    ASSERT_EQ(Main(program), StartupResult::HandedOver);
-    program.ScreenW = 16384;
-    program.ScreenH = 16384;
-    GraphicsLayer graphics(program);
-    ASSERT_TRUE(graphics.InitDirectDraw());
+    Program program{folder.Path(), Headless()};
+    GraphicsLayer graphics{program};
+};
+
+TEST_F(GameDisplayTest, ConfiguredSizeBeyondTheScreenBecomesTheGameSize) {
+    Open(16384, 16384);
     EXPECT_EQ(program.ScreenW, graphics.Display().Width());
     EXPECT_EQ(program.ScreenH, graphics.Display().Height());
     EXPECT_LT(program.ScreenW, 16384);
     EXPECT_NE(folder.Read("log/engine.htm").find("16384x16384"), std::string::npos);
 }
 
-TEST(GameDisplay, HeadlessGameDrawsAtItsOwnSize) {
+TEST_F(GameDisplayTest, HeadlessGameDrawsAtItsOwnSize) {
     // The dummy screen is 1024 x 768; a headless game that filled it would draw every frame scaled.
-    GameFolder folder;
-    CommandLine options;
-    options.Headless = true;
-    Program program(folder.Path(), options);
-    ASSERT_EQ(Main(program), StartupResult::HandedOver);
-    program.ScreenW = 640;
-    program.ScreenH = 480;
-    GraphicsLayer graphics(program);
-    ASSERT_TRUE(graphics.InitDirectDraw());
+    Open(640, 480);
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(SDL_GetWindowFromID(graphics.Display().WindowId()), &w, &h);
