@@ -336,8 +336,15 @@ void frmEngine::DrawHudTexts() {
     if (!leader) leader = local;
     m_graphics.DrawText(TextOrEmpty(m_program.LangTable.get(), kTextLeader) + leader->sName + ", " + std::to_string(m_game.LeaderFrags), 0,
                         0, 0, kWhite, kWhite, kWhite, 0);
+    // The message lines stand 15 px apart: a font whose glyphs fit that pitch keeps them apart, and the
+    // status line stands below the last of them.
+    constexpr int kMessageTop = 40;
+    constexpr int kMessagePitch = 15;
+    constexpr int kMessageFont = 3;
+    constexpr int16_t kMessageReduction = 3;
     if (!m_game.StatusText.empty()) {
-        constexpr int16_t kStatusY = 24;
+        constexpr int kStatusGap = 4;
+        constexpr auto kStatusY = static_cast<int16_t>(kMessageTop + kMessagePitch * Game::kMessageLines + kStatusGap);
         m_graphics.DrawText(m_game.StatusText, 0, kStatusY, 1, 1.0f, 0.8f, 0.2f, 4);
     }
     m_graphics.DrawText(std::to_string(local->Health()) + "%", 11, static_cast<int16_t>(h - 41), 0, kWhite, kWhite,
@@ -353,7 +360,10 @@ void frmEngine::DrawHudTexts() {
     }
     for (int i = 0; i < Game::kMessageLines; ++i) {
         const std::string& line = m_game.Messages[static_cast<size_t>(i)];
-        if (!line.empty()) m_graphics.DrawText(line, 10, static_cast<int16_t>(40 + 15 * i), 0, 1.0f, 1.0f, 0.0f, 6);
+        if (!line.empty()) {
+            m_graphics.DrawText(line, 10, static_cast<int16_t>(kMessageTop + kMessagePitch * i), kMessageFont, 1.0f,
+                                1.0f, 0.0f, kMessageReduction);
+        }
     }
 }
 
