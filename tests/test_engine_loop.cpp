@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "core/GameError.h"
+#include "engine/ReleaseSteps.h"
 #include "engine/frmEngine.h"
 #include "platform/Display.h"
 #include "startup/Program.h"
@@ -74,6 +76,23 @@ TEST_F(EngineLoopTest, EscapeThatClosesTheChatLineDoesNotEndTheGame) {
     ASSERT_TRUE(result.Error.empty()) << result.Error;
     EXPECT_NE(result.StateDump.find("\"passes\": " + std::to_string(kEscapeAgain) + ","), std::string::npos)
         << result.StateDump;
+}
+
+TEST(Teardown, EveryStepRunsAndEachFailedOneCountsOnce) {
+    enum class Fault { None, GameFault, LibraryFault };
+    std::vector<int> released;
+    const auto step = [&released](bool made, int id, Fault fault) {
+        return ReleaseStep{made, [&released, id, fault] {
+                               released.push_back(id);
+                               if (fault == Fault::GameFault) throw GameError(ErrorNumber::kObjectVariableNotSet, "x");
+                               if (fault == Fault::LibraryFault) throw std::runtime_error("release failed");
+                           }};
+    };
+    const int errors = RunReleaseSteps({step(true, 1, Fault::None), step(true, 2, Fault::GameFault),
+                                        step(false, 3, Fault::None), step(true, 4, Fault::LibraryFault),
+                                        step(true, 5, Fault::None)});
+    EXPECT_EQ(errors, 3) << "two failed releases and one never made";
+    EXPECT_EQ(released, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 }  // namespace

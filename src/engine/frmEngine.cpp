@@ -6,6 +6,7 @@
 
 #include "core/Convert.h"
 #include "core/GameError.h"
+#include "engine/ReleaseSteps.h"
 #include "frontend/clsLanguage.h"
 #include "platform/Dialog.h"
 #include "platform/Keys.h"
@@ -165,7 +166,7 @@ void frmEngine::DrawLoadingScreen(const std::string& caption) {
     if (!caption.empty()) {
         constexpr int kCaptionFont = 1;
         constexpr int kCaptionRise = 60;
-        const float width = static_cast<float>(kFontMetrics[kCaptionFont].CellWidth * caption.size());
+        const auto width = static_cast<float>(TextWidth(caption, kCaptionFont, 0));
         m_graphics.DrawText(caption, (static_cast<float>(m_program.ScreenW) - width) / 2,
                             static_cast<int16_t>(m_program.ScreenH - kCaptionRise), kCaptionFont, 1, 1, 1, 0);
     }
@@ -541,25 +542,22 @@ void frmEngine::Form_Unload() {
 
 int frmEngine::ReleaseEngine() {
     m_program.LogWriter.WriteLog("Uvolňuji paměť..", kEngineLog);
-    int errors = 0;
-    // Each step releases one kind of object; a step whose objects were never made counts an error
-    // and the release goes on.
-    auto step = [&errors](bool made, const auto& release) {
-        if (!made) ++errors;
-        release();
-    };
-    step(m_displayOpen, [this] { m_displayOpen = false; });
-    step(m_world.MapLoaded, [this] {
-        m_world = World{};
-        m_game.WeaponItems.clear();
+    const int errors = RunReleaseSteps({
+        {m_displayOpen, [this] { m_displayOpen = false; }},
+        {m_world.MapLoaded,
+         [this] {
+             m_world = World{};
+             m_game.WeaponItems.clear();
+         }},
+        {true,
+         [this] {
+             m_game.Shots.Clear();
+             m_game.Effects.Clear();
+             m_game.Holes.Clear();
+             m_game.Particles.Clear();
+         }},
+        {true, [this] { m_loadingPicture.reset(); }},
     });
-    step(true, [this] {
-        m_game.Shots.Clear();
-        m_game.Effects.Clear();
-        m_game.Holes.Clear();
-        m_game.Particles.Clear();
-    });
-    step(true, [this] { m_loadingPicture.reset(); });
     m_program.LogWriter.WriteLog("Paměť uvolněna, počet chyb: " + std::to_string(errors), kEngineLog);
     return errors;
 }
