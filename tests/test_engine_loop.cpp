@@ -78,6 +78,27 @@ TEST_F(EngineLoopTest, EscapeThatClosesTheChatLineDoesNotEndTheGame) {
         << result.StateDump;
 }
 
+TEST_F(EngineLoopTest, OnlyALostDisplayIsMadeAgainAndTheGameGoesOn) {
+    constexpr int kDeviceLost = 50;
+    frmEngine engine(program, *program.Options.Map);
+    int polls = 0;
+    engine.DirectInputObject().ReadKeyboard = [&](platform::KeyboardState& keys) {
+        keys.fill(0);
+        if (++polls != kDeviceLost) return;
+        SDL_Event event{};
+        event.type = SDL_RENDER_DEVICE_RESET;
+        SDL_PushEvent(&event);
+    };
+    const GameResult result = engine.Run();
+    ASSERT_TRUE(result.Error.empty()) << result.Error;
+    EXPECT_NE(result.StateDump.find("\"passes\": 200,"), std::string::npos) << result.StateDump;
+    const std::string engineLog = folder.Read("log/engine.htm");
+    const size_t recovery = engineLog.find("Obrazovka ztracena");
+    EXPECT_NE(recovery, std::string::npos);
+    EXPECT_EQ(recovery, engineLog.rfind("Obrazovka ztracena")) << "made again once";
+    EXPECT_FALSE(folder.Exists("log/error.htm")) << folder.Read("log/error.htm");
+}
+
 TEST(Teardown, EveryStepRunsAndEachFailedOneCountsOnce) {
     enum class Fault { None, GameFault, LibraryFault };
     std::vector<int> released;
