@@ -449,17 +449,67 @@ TEST(DisplayOpen, UnavailableRendererFallsBackToSoftwareAndSaysSo) {
     }
 }
 
-TEST(GameDisplay, HeadlessGameDrawsAtItsOwnSize) {
-    // The dummy screen is 1024 x 768; a headless game that filled it would draw every frame scaled.
+TEST(DisplayOpen, SizeBeyondTheScreenIsCutAndSaidInTheLog) {
+    UseHeadlessSdl();
+    struct Case {
+        platform::ScreenSize wanted;
+        platform::ScreenSize opened;
+        bool logged;
+    };
+    // The headless driver has no screen; the largest desktops of today bound it.
+    const Case cases[] = {
+        {{16384, 16384}, {3840, 2160}, true},
+        {{640, 9000}, {640, 2160}, true},
+        {{1280, 720}, {1280, 720}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wanted.Width) + "x" + std::to_string(c.wanted.Height));
+        Display display;
+        std::vector<std::string> log;
+        ASSERT_TRUE(display.Open(DisplayOptions{c.wanted.Width, c.wanted.Height, platform::RenderMode::kSoftware, true,
+                                                "test"},
+                                 [&](const std::string& line) { log.push_back(line); }))
+            << display.LastError();
+        EXPECT_EQ(display.Width(), c.opened.Width);
+        EXPECT_EQ(display.Height(), c.opened.Height);
+        EXPECT_EQ(log.size(), c.logged ? 1u : 0u);
+        if (c.logged && !log.empty()) {
+            EXPECT_NE(log.front().find(std::to_string(c.wanted.Height)), std::string::npos) << log.front();
+        }
+    }
+}
+
+// The game's graphics layer on a started program, opened at a configured size.
+class GameDisplayTest : public ::testing::Test {
+protected:
+    static CommandLine Headless() {
+        CommandLine options;
+        options.Headless = true;
+        return options;
+    }
+    void SetUp() override { ASSERT_EQ(Main(program), StartupResult::HandedOver); }
+    void Open(int32_t width, int32_t height) {
+        program.ScreenW = width;
+        program.ScreenH = height;
+        ASSERT_TRUE(graphics.InitDirectDraw());
+    }
+
     GameFolder folder;
-    CommandLine options;
-    options.Headless = true;
-    Program program(folder.Path(), options);
-    ASSERT_EQ(Main(program), StartupResult::HandedOver);
-    program.ScreenW = 640;
-    program.ScreenH = 480;
-    GraphicsLayer graphics(program);
-    ASSERT_TRUE(graphics.InitDirectDraw());
+    Program program{folder.Path(), Headless()};
+    GraphicsLayer graphics{program};
+};
+
+TEST_F(GameDisplayTest, ConfiguredSizeBeyondTheScreenBecomesTheGameSize) {
+    Open(16384, 16384);
+    EXPECT_EQ(program.ScreenW, graphics.Display().Width());
+    EXPECT_EQ(program.ScreenH, graphics.Display().Height());
+    EXPECT_LT(program.ScreenW, 16384);
+    EXPECT_NE(folder.Read("log/engine.htm").find("16384x16384"), std::string::npos);
+}
+
+TEST_F(GameDisplayTest, HeadlessGameDrawsAtItsOwnSize) {
+    // The dummy screen is 1024 x 768; a headless game that filled it would draw every frame scaled.
+    Open(640, 480);
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(SDL_GetWindowFromID(graphics.Display().WindowId()), &w, &h);

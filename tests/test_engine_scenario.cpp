@@ -123,6 +123,38 @@ TEST_F(BadMapTest, EndsWithAnErrorNotACrash) {
     EXPECT_EQ(folder.Run("--headless --fixed-step --map " + map + " --frames 50").exitCode, 1);
 }
 
+TEST_F(BadMapTest, ObjectWhoseFramesCannotBeDrawnIsRefusedAtLoad) {
+    constexpr size_t kFramesAcrossField = 15;
+    constexpr size_t kFramesDownField = 16;
+    const std::pair<size_t, std::string> cases[] = {
+        {kFramesAcrossField, "0"},
+        {kFramesDownField, "-2"},
+    };
+    for (const auto& [field, value] : cases) {
+        WriteMap(WithObjectField(field, value));
+        const RunResult run = folder.Run("--headless --fixed-step --map " + map + " --frames 50");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_TRUE(Contains(run.output, "cannot be drawn")) << run.output;
+        EXPECT_FALSE(Contains(folder.Read("log/engine.htm"), "Obrazovka ztracena")) << "no pass ever ran";
+    }
+}
+
+TEST_F(BadMapTest, UnknownTextureFromTheMapScriptLeavesTheObjectOutAndTheGamePlaysOn) {
+    folder.Write("mapy/" + map + ".jscript", "function move_cube() { Set_Back_Typ(1, 999); }\n");
+    const auto state = folder.Path() / "state.json";
+    const RunResult run =
+        folder.Run("--headless --fixed-step --map " + map + " --frames 200 --dump-state '" + state.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string dump = folder.Read("state.json");
+    EXPECT_TRUE(Contains(dump, "\"passes\": 200")) << dump;
+    EXPECT_FALSE(Contains(dump, "\"frameRate\": 0,")) << "every pass drew and showed its frame";
+    const std::string errors = folder.Read("log/error.htm");
+    const size_t first = errors.find("Chyba</b> ve snímku");
+    EXPECT_NE(first, std::string::npos) << errors;
+    EXPECT_EQ(first, errors.rfind("Chyba</b> ve snímku")) << "logged once";
+    EXPECT_FALSE(Contains(folder.Read("log/engine.htm"), "Obrazovka ztracena")) << "the display was never lost";
+}
+
 TEST_F(BadMapTest, BrokenMapScriptIsReportedOnceAndTheGameGoesOn) {
     folder.Write("mapy/" + map + ".jscript", "function move_cube() {\n  var a = 1;\n  nosuch(a);\n}\n");
     const RunResult run = folder.Run("--headless --fixed-step --map " + map + " --frames 100");
@@ -131,6 +163,17 @@ TEST_F(BadMapTest, BrokenMapScriptIsReportedOnceAndTheGameGoesOn) {
     const std::string scriptLog = folder.Read("log/script.htm");
     EXPECT_TRUE(Contains(scriptLog, "Řádek:3, Název: "));
     EXPECT_EQ(scriptLog.find("Řádek:"), scriptLog.rfind("Řádek:")) << "reported once";
+}
+
+TEST_F(BadMapTest, MapScriptKeepsRunningAfterItsFirstError) {
+    // Fails on its first tick only; the map timer must still call it afterwards.
+    folder.Write("mapy/" + map + ".jscript",
+                 "var ticks = 0;\nfunction move_cube() {\n  ticks++;\n  if (ticks == 1) nosuch();\n"
+                 "  if (ticks == 30) WriteLog(\"tick 30\");\n}\n");
+    const RunResult run = folder.Run("--headless --fixed-step --map " + map + " --frames 100");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "Chyba skriptu: ")) << run.output;
+    EXPECT_TRUE(Contains(folder.Read("log/test.htm"), "tick 30"));
 }
 
 }  // namespace

@@ -47,4 +47,17 @@ TEST(Text, Layout) {
     EXPECT_THROW(LayoutText("x", 0, 4, 0), GameError);
 }
 
+TEST(Text, WidthCountsCharactersNotBytes) {
+    struct Case {
+        const char* text;
+        int font;
+        int16_t reduction;
+        int32_t width;
+    };
+    for (const Case& c : {Case{"", 1, 0, 0}, Case{"Mapa", 1, 0, 80}, Case{"Nahrávám mapu… 5 %", 1, 0, 18 * 20},
+                          Case{"Žluť", 3, 4, 3 * 10 + 14}}) {
+        EXPECT_EQ(TextWidth(c.text, c.font, c.reduction), c.width) << c.text;
+    }
+}
+
 }  // namespace

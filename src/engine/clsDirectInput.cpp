@@ -84,10 +84,11 @@ void clsDirectInput::CheckKeyboard() {
         const bool down = now[code] != 0;
         if (down == (m_keys[code] != 0)) continue;
         const auto keyCode = static_cast<uint8_t>(code);
-        if (down && KeyDown) KeyDown(keyCode);
+        if (down && KeyDown && !m_skipHeldKeys) KeyDown(keyCode);
         if (!down && KeyUp) KeyUp(keyCode);
     }
     m_keys = now;
+    m_skipHeldKeys = false;
 }
 
 void clsDirectInput::CheckMouse() {

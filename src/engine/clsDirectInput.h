@@ -35,6 +35,10 @@ public:
     /// released: holding a key gives one KeyDown, letting it go one KeyUp.
     void CheckKeyboard();
 
+    /// The keys down at the next check were already handled as window key events (the key that closed
+    /// the chat line): that check raises no KeyDown for them. Their release still raises KeyUp.
+    void SkipHeldKeys() { m_skipHeldKeys = true; }
+
     /// Reads the mouse and moves the cursor by sensitivity x motion, each axis only while the new place
     /// stays strictly inside the screen (ScreenW x ScreenH). Then raises MouseRoll for wheel notches,
     /// MouseMove always, and MouseClick once for every button held, on every check while it is held.
@@ -78,4 +82,5 @@ private:
     std::string m_deviceName;
     uint8_t m_upperBound = 0;
     bool m_captured = false;
+    bool m_skipHeldKeys = false;
 };

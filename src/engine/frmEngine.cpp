@@ -6,6 +6,7 @@
 
 #include "core/Convert.h"
 #include "core/GameError.h"
+#include "engine/ReleaseSteps.h"
 #include "frontend/clsLanguage.h"
 #include "platform/Dialog.h"
 #include "platform/Keys.h"
@@ -31,6 +32,10 @@ constexpr const char* kEngineLog = "engine.htm";
 constexpr int16_t kTextPaused = 3;
 constexpr int16_t kTextLeader = 10;
 constexpr int16_t kTextChat = 4;
+constexpr int16_t kTextFrameRate = 11;
+
+// Kinds of frame errors written to error.htm in one game; a flood of different ones stops there.
+constexpr size_t kMaxLoggedPassErrors = 32;
 
 }  // namespace
 
@@ -63,6 +68,8 @@ frmEngine::frmEngine(Program& program, std::string mapName)
     };
     m_game.GameDecided = [this] { tmrEndGame.SetEnabled(true); };
     m_game.FragLimit = static_cast<int16_t>(program.Options.FragLimit.value_or(kDefaultFragLimit));
+    DirectInput = std::make_unique<clsDirectInput>(m_program, m_input);
+    WireInput();
 }
 
 frmEngine::~frmEngine() = default;
@@ -77,20 +84,25 @@ GameResult frmEngine::Run() {
             if (!m_program.Options.FixedStep) std::this_thread::sleep_for(kIdleSleep);
         }
     } catch (const GameError& e) {
-        m_error = e.Description() + " (#" + std::to_string(e.Number()) + ")";
-        m_program.LogWriter.WriteLog("<b>Chyba</b> při spuštění hry (" + m_mapName + "), #" +
-                                         std::to_string(e.Number()) + ", Reason:<i>" + e.Description() + "</i>",
-                                     "error.htm");
+        FailGame(e.Number(), e.Description());
+    } catch (const std::exception& e) {
+        // A fault of the library (memory, a bad index) ends the game with a message, never the program.
+        FailGame(ErrorNumber::kInternalError, e.what());
     }
     Form_Unload();
     return {m_started, m_error, m_stateDump, m_quitRequested};
 }
 
+void frmEngine::FailGame(int number, const std::string& description) {
+    m_error = description + " (#" + std::to_string(number) + ")";
+    m_program.LogWriter.WriteLog("<b>Chyba</b> při spuštění hry (" + m_mapName + "), #" + std::to_string(number) +
+                                     ", Reason:<i>" + description + "</i>",
+                                 "error.htm");
+}
+
 void frmEngine::Form_Load() {
     m_pump.Attach(&m_graphics.Display());
     m_pump.Attach(&m_input);
-    DirectInput = std::make_unique<clsDirectInput>(m_program, m_input);
-    WireInput();
     if (!m_graphics.InitDirectDraw()) {
         throw GameError(ErrorNumber::kInvalidProcedureCall, "The display cannot be opened; see engine.htm");
     }
@@ -154,7 +166,7 @@ void frmEngine::DrawLoadingScreen(const std::string& caption) {
     if (!caption.empty()) {
         constexpr int kCaptionFont = 1;
         constexpr int kCaptionRise = 60;
-        const float width = static_cast<float>(kFontMetrics[kCaptionFont].CellWidth * caption.size());
+        const auto width = static_cast<float>(TextWidth(caption, kCaptionFont, 0));
         m_graphics.DrawText(caption, (static_cast<float>(m_program.ScreenW) - width) / 2,
                             static_cast<int16_t>(m_program.ScreenH - kCaptionRise), kCaptionFont, 1, 1, 1, 0);
     }
@@ -179,44 +191,36 @@ void frmEngine::tmrEndGame_Timer() {
 }
 
 void frmEngine::GameLoop() {
+    PrintFrameRateCaption();
     while (m_game.NetAdmitted) {
         m_program.AdvanceFixedStep();
-        bool failed = false;
-        try {
-            if (!Waiting && !Paused) {
-                AnimTimer.Timr(kLogicInterval);
-                MapTimer.Timr(kLogicInterval);
-                DirectInput->CheckMouse();
-                DirectInput->CheckKeyboard();
-                KeysTimer.Timr(kLogicInterval);
-                GravityTimer.Timr(kLogicInterval);
-            }
-            if (m_game.OverlayActive) MiscTimer.Timr(kLogicInterval);
-            VykresliSprajty();
-            if (Paused) {
+        if (!Waiting && !Paused) {
+            PassStep([this] { AnimTimer.Timr(kLogicInterval); });
+            PassStep([this] { MapTimer.Timr(kLogicInterval); });
+            PassStep([this] { DirectInput->CheckMouse(); });
+            PassStep([this] { DirectInput->CheckKeyboard(); });
+            PassStep([this] { KeysTimer.Timr(kLogicInterval); });
+            PassStep([this] { GravityTimer.Timr(kLogicInterval); });
+        }
+        if (m_game.OverlayActive) PassStep([this] { MiscTimer.Timr(kLogicInterval); });
+        VykresliSprajty();
+        if (Paused) {
+            PassStep([this] {
                 m_graphics.DrawSystemText(static_cast<int>(RoundHalfEven(m_program.ScreenW / 2.0 - 10)),
                                           static_cast<int>(RoundHalfEven(m_program.ScreenH / 2.0)),
                                           TextOrEmpty(m_program.LangTable.get(), kTextPaused));
-            }
-            FrameCount += 1;
-            if (m_frameCounter.TimerTo(kFrameCountInterval)) {
-                FrameRate = FrameCount;
-                FrameCount = 0;
-            }
-            m_graphics.FlipScreen();
-        } catch (const GameError& e) {
-            // Taken as a lost display, as always; noted once per kind so a fault that is no lost
-            // display does not go unseen.
-            if (e.Description() != m_lastPassError) {
-                m_lastPassError = e.Description();
-                m_program.LogWriter.WriteLog("<b>Chyba</b> ve snímku, #" + std::to_string(e.Number()) + ", Reason:<i>" +
-                                                 e.Description() + "</i>",
-                                             "error.htm");
-            }
-            failed = true;
+            });
         }
-        DoEvents();
-        if (failed) RecoverDisplay();
+        FrameCount += 1;
+        if (m_frameCounter.TimerTo(kFrameCountInterval)) {
+            FrameRate = FrameCount;
+            FrameCount = 0;
+        }
+        PassStep([this] { m_graphics.FlipScreen(); });
+        PassStep([this] { DoEvents(); });
+        ReportPassErrors();
+        // A value that cannot be drawn is no lost display: only a display that is gone is made again.
+        if (m_graphics.IsDisplayLost()) RecoverDisplay();
 
         ++m_passes;
         if (m_program.Options.Frames && m_passes >= *m_program.Options.Frames) m_game.NetAdmitted = false;
@@ -235,14 +239,42 @@ void frmEngine::GameLoop() {
     m_stateDump = DumpState(m_program, m_world, counters);
 }
 
-void frmEngine::RecoverDisplay() {
-    // A failed pass means the display was lost: wait until it can be had again, then rebuild it.
-    Paused = true;
-    while (!m_graphics.IsDisplayReady() && m_game.NetAdmitted && !m_quitRequested) {
-        DoEvents();
-        std::this_thread::sleep_for(kIdleSleep);
+void frmEngine::PrintFrameRateCaption() {
+    // The frame counter's caption goes on the window once, before the first frame covers it.
+    PassStep([this] {
+        m_graphics.Display().FillBlack();
+        m_graphics.DrawSystemText(0, 0, TextOrEmpty(m_program.LangTable.get(), kTextFrameRate));
+        m_graphics.FlipScreen();
+    });
+    ReportPassErrors();
+}
+
+void frmEngine::PassStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const GameError& e) {
+        m_passErrors.emplace_back(e.Number(), e.Description());
+    } catch (const std::exception& e) {
+        m_passErrors.emplace_back(ErrorNumber::kInternalError, e.what());
     }
-    Paused = false;
+}
+
+void frmEngine::ReportPassErrors() {
+    for (const auto& [number, description] : m_passErrors) {
+        // A fault that comes back every pass is written once; the kinds remembered are bounded.
+        if (m_loggedPassErrors.size() >= kMaxLoggedPassErrors) break;
+        if (!m_loggedPassErrors.insert(std::to_string(number) + " " + description).second) continue;
+        m_program.LogWriter.WriteLog("<b>Chyba</b> ve snímku, #" + std::to_string(number) + ", Reason:<i>" +
+                                         description + "</i>",
+                                     "error.htm");
+    }
+    m_passErrors.clear();
+}
+
+void frmEngine::RecoverDisplay() {
+    m_program.LogWriter.WriteLog("Obrazovka ztracena, obnovuji..", kEngineLog);
+    // A reset device keeps its window: remaking the textures from the kept pixels is enough.
+    if (m_graphics.RebuildDisplay()) return;
     for (int attempt = 0; attempt < kDisplayRecoveryTries; ++attempt) {
         m_graphics.ReleaseDisplay();
         if (m_graphics.InitDirectDraw()) return;
@@ -253,25 +285,33 @@ void frmEngine::RecoverDisplay() {
 }
 
 void frmEngine::VykresliSprajty() {
-    m_graphics.DrawBackground(m_world);
-    m_graphics.DrawBackLayer(m_world);
-    m_game.Holes.Draw(m_graphics.Display(), m_graphics.HolesSurface(), m_world.MapOffsetX, m_world.MapOffsetY);
+    PassStep([this] { m_graphics.DrawBackground(m_world); });
+    PassStep([this] { m_graphics.DrawBackLayer(m_world); });
+    PassStep([this] {
+        m_game.Holes.Draw(m_graphics.Display(), m_graphics.HolesSurface(), m_world.MapOffsetX, m_world.MapOffsetY);
+    });
     DrawPlayers();
-    m_graphics.DrawShots(m_game.Shots.Shots(), m_world);
-    m_game.Effects.DrawEffects(m_graphics.Display(), m_graphics.EffectImages(), m_world.MapOffsetX,
-                               m_world.MapOffsetY);
-    m_game.Particles.BltParticles(m_graphics.Display(), m_world.MapOffsetX, m_world.MapOffsetY);
-    m_graphics.DrawWeaponItems(m_game.WeaponItems, m_world);
-    m_graphics.DrawFrontLayer(m_world);
-    const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer);
-    if (local && local->count() > 0) m_graphics.DrawHud(local->Health(), static_cast<int16_t>(local->WepPosun() / 2));
-    m_graphics.DrawCrosshair(DirectInput->CursorX(), DirectInput->CursorY());
-    DrawHudTexts();
+    PassStep([this] { m_graphics.DrawShots(m_game.Shots.Shots(), m_world); });
+    PassStep([this] {
+        m_game.Effects.DrawEffects(m_graphics.Display(), m_graphics.EffectImages(), m_world.MapOffsetX,
+                                   m_world.MapOffsetY);
+    });
+    PassStep([this] { m_game.Particles.BltParticles(m_graphics.Display(), m_world.MapOffsetX, m_world.MapOffsetY); });
+    PassStep([this] { m_graphics.DrawWeaponItems(m_game.WeaponItems, m_world); });
+    PassStep([this] { m_graphics.DrawFrontLayer(m_world); });
+    PassStep([this] {
+        const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer);
+        if (local && local->count() > 0) {
+            m_graphics.DrawHud(local->Health(), static_cast<int16_t>(local->WepPosun() / 2));
+        }
+    });
+    PassStep([this] { m_graphics.DrawCrosshair(DirectInput->CursorX(), DirectInput->CursorY()); });
+    PassStep([this] { DrawHudTexts(); });
     if (m_messageTimer.TimerTo(kMessageInterval)) m_game.DropMessage();
-    if (m_game.OverlayActive) m_graphics.DrawDeathOverlay(m_game.Overlay);
+    if (m_game.OverlayActive) PassStep([this] { m_graphics.DrawDeathOverlay(m_game.Overlay); });
     if (m_game.FragTableShown) {
-        m_graphics.DrawFragPanel(m_game.FragFade);
-        m_graphics.DrawFragTable(m_program.Players);
+        PassStep([this] { m_graphics.DrawFragPanel(m_game.FragFade); });
+        PassStep([this] { m_graphics.DrawFragTable(m_program.Players); });
     }
 }
 
@@ -279,12 +319,12 @@ void frmEngine::DrawPlayers() {
     for (int i = 1; i <= m_program.Players.UpperBound(); ++i) {
         const clsPlayer* player = m_program.Players.Find(i);
         if (!player || player->Player == 0) continue;
-        m_graphics.DrawShadow(*player, m_world);
-        m_graphics.DrawFireGlow(*player);
-        m_graphics.DrawLegs(*player);
-        m_graphics.DrawBody(*player);
-        m_graphics.DrawHead(*player);
-        m_graphics.DrawWeaponArm(*player);
+        PassStep([&] { m_graphics.DrawShadow(*player, m_world); });
+        PassStep([&] { m_graphics.DrawFireGlow(*player); });
+        PassStep([&] { m_graphics.DrawLegs(*player); });
+        PassStep([&] { m_graphics.DrawBody(*player); });
+        PassStep([&] { m_graphics.DrawHead(*player); });
+        PassStep([&] { m_graphics.DrawWeaponArm(*player); });
     }
 }
 
@@ -297,8 +337,15 @@ void frmEngine::DrawHudTexts() {
     if (!leader) leader = local;
     m_graphics.DrawText(TextOrEmpty(m_program.LangTable.get(), kTextLeader) + leader->sName + ", " + std::to_string(m_game.LeaderFrags), 0,
                         0, 0, kWhite, kWhite, kWhite, 0);
+    // The message lines stand 15 px apart: a font whose glyphs fit that pitch keeps them apart, and the
+    // status line stands below the last of them.
+    constexpr int kMessageTop = 40;
+    constexpr int kMessagePitch = 15;
+    constexpr int kMessageFont = 3;
+    constexpr int16_t kMessageReduction = 3;
     if (!m_game.StatusText.empty()) {
-        constexpr int16_t kStatusY = 24;
+        constexpr int kStatusGap = 4;
+        constexpr auto kStatusY = static_cast<int16_t>(kMessageTop + kMessagePitch * Game::kMessageLines + kStatusGap);
         m_graphics.DrawText(m_game.StatusText, 0, kStatusY, 1, 1.0f, 0.8f, 0.2f, 4);
     }
     m_graphics.DrawText(std::to_string(local->Health()) + "%", 11, static_cast<int16_t>(h - 41), 0, kWhite, kWhite,
@@ -314,7 +361,10 @@ void frmEngine::DrawHudTexts() {
     }
     for (int i = 0; i < Game::kMessageLines; ++i) {
         const std::string& line = m_game.Messages[static_cast<size_t>(i)];
-        if (!line.empty()) m_graphics.DrawText(line, 10, static_cast<int16_t>(40 + 15 * i), 0, 1.0f, 1.0f, 0.0f, 6);
+        if (!line.empty()) {
+            m_graphics.DrawText(line, 10, static_cast<int16_t>(kMessageTop + kMessagePitch * i), kMessageFont, 1.0f,
+                                1.0f, 0.0f, kMessageReduction);
+        }
     }
 }
 
@@ -356,6 +406,9 @@ void frmEngine::CloseChat(bool send) {
     m_chatOpen = false;
     m_chatText.clear();
     m_input.StopTextInput();
+    // The key that closed the line is still down at the next poll: it must not act in the game too
+    // (Escape would end it).
+    DirectInput->SkipHeldKeys();
 }
 
 void frmEngine::ChatKey(const platform::InputEvent& event) {
@@ -439,16 +492,27 @@ void frmEngine::DirectInput_MouseRoll(int16_t dz) {
 void frmEngine::AnimTimer_Tick() { m_game.AnimTimer_Tick(); }
 
 void frmEngine::MapTimer_Tick() {
-    if (!m_world.HasScript || m_mapScriptFailed) return;
+    if (!m_world.HasScript) return;
     try {
         m_mapScript.Run("move_cube");
     } catch (const ScriptError& e) {
-        // Reported once: a broken map script would otherwise report itself every tick.
-        m_mapScriptFailed = true;
+        // Reported once: a broken map script would otherwise report itself every tick. The script
+        // keeps running, as a fault in one branch of it may never come back.
+        if (m_mapScriptReported) return;
+        m_mapScriptReported = true;
         m_program.LogWriter.WriteLog("Řádek:" + std::to_string(e.Line()) + ", Název: " + e.Description(),
                                      "script.htm");
-        m_program.Dialog.MsgBox(e.Description(), platform::BoxStyle::kExclamation, "Chyba skriptu");
+        ShowBoxOverGame(e.Description(), "Chyba skriptu");
     }
+}
+
+void frmEngine::ShowBoxOverGame(const std::string& text, const std::string& title) {
+    // The box needs the screen and the mouse, which the game holds; it gets them back afterwards.
+    m_graphics.Display().HandScreenBack();
+    m_input.Capture(false);
+    m_program.Dialog.MsgBox(text, platform::BoxStyle::kExclamation, title);
+    m_graphics.Display().TakeScreenAgain();
+    m_input.Capture(!Paused);
 }
 
 void frmEngine::KeysTimer_Tick() {
@@ -478,25 +542,22 @@ void frmEngine::Form_Unload() {
 
 int frmEngine::ReleaseEngine() {
     m_program.LogWriter.WriteLog("Uvolňuji paměť..", kEngineLog);
-    int errors = 0;
-    // Each step releases one kind of object; a step whose objects were never made counts an error
-    // and the release goes on.
-    auto step = [&errors](bool made, const auto& release) {
-        if (!made) ++errors;
-        release();
-    };
-    step(m_displayOpen, [this] { m_displayOpen = false; });
-    step(m_world.MapLoaded, [this] {
-        m_world = World{};
-        m_game.WeaponItems.clear();
+    const int errors = RunReleaseSteps({
+        {m_displayOpen, [this] { m_displayOpen = false; }},
+        {m_world.MapLoaded,
+         [this] {
+             m_world = World{};
+             m_game.WeaponItems.clear();
+         }},
+        {true,
+         [this] {
+             m_game.Shots.Clear();
+             m_game.Effects.Clear();
+             m_game.Holes.Clear();
+             m_game.Particles.Clear();
+         }},
+        {true, [this] { m_loadingPicture.reset(); }},
     });
-    step(true, [this] {
-        m_game.Shots.Clear();
-        m_game.Effects.Clear();
-        m_game.Holes.Clear();
-        m_game.Particles.Clear();
-    });
-    step(true, [this] { m_loadingPicture.reset(); });
     m_program.LogWriter.WriteLog("Paměť uvolněna, počet chyb: " + std::to_string(errors), kEngineLog);
     return errors;
 }

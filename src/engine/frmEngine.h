@@ -5,8 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Game.h"
 #include "engine/clsDirectInput.h"
@@ -53,9 +57,14 @@ public:
     double FrameRate = 0;
 
     Game& GetGame() { return m_game; }
+    /// The game's keyboard and mouse object, made with the form so that its readers can be replaced
+    /// before the game runs.
+    clsDirectInput& DirectInputObject() { return *DirectInput; }
 
 private:
     void Form_Load();
+    /// The game cannot be played: the reason is kept for the caller and logged.
+    void FailGame(int number, const std::string& description);
     void Form_Unload();
     int ReleaseEngine();
     void tmrWaiting_Timer();
@@ -65,6 +74,11 @@ private:
     void DrawHudTexts();
     void DrawLoadingScreen(const std::string& caption);
     void RecoverDisplay();
+    /// Runs one step of a pass; its error is held for the end of the pass instead of skipping the rest.
+    void PassStep(const std::function<void()>& step);
+    /// Logs the errors held during the pass, each kind once per game.
+    void ReportPassErrors();
+    void PrintFrameRateCaption();
     void DoEvents();
     void HandleInput(const platform::InputEvent& event);
     void WireInput();
@@ -82,6 +96,8 @@ private:
 
     void AnimTimer_Tick();
     void MapTimer_Tick();
+    /// A message box over the running game: the screen and the mouse are handed back while it shows.
+    void ShowBoxOverGame(const std::string& text, const std::string& title);
     void KeysTimer_Tick();
     void GravityTimer_Tick();
     void MiscTimer_Tick();
@@ -99,7 +115,7 @@ private:
     ScriptControl m_mapScript;
     clsScripts CONTROL;
     clsTimer TIMER;
-    bool m_mapScriptFailed = false;
+    bool m_mapScriptReported = false;
 
     // The five logic timers, the frame counter and the message timer.
     clsTimer AnimTimer, MapTimer, KeysTimer, GravityTimer, MiscTimer;
@@ -118,6 +134,8 @@ private:
     bool m_displayOpen = false;
     bool m_mapLoaded = false;
     std::string m_stateDump;
-    std::string m_lastPassError;
+    // The errors of the running pass, and every kind already logged.
+    std::vector<std::pair<int, std::string>> m_passErrors;
+    std::set<std::string> m_loggedPassErrors;
     std::string m_error;
 };

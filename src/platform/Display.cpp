@@ -53,6 +53,22 @@ struct SdlSurfaceDeleter {
 };
 using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 
+// The screen the game opens on.
+constexpr int kGameScreen = 0;
+// Video drivers with no screen behind them; their desktop size means nothing.
+constexpr std::array<const char*, 2> kScreenlessDrivers = {"dummy", "offscreen"};
+// Without a screen to fit, a game still draws no larger than the largest desktops of its day.
+constexpr ScreenSize kLargestScreenlessSize{3840, 2160};
+
+// The largest logical size worth opening: the desktop's own.
+ScreenSize LargestScreen(const SDL_Rect& desktop) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (const char* screenless : kScreenlessDrivers) {
+        if (driver != nullptr && SDL_strcmp(driver, screenless) == 0) return kLargestScreenlessSize;
+    }
+    return {desktop.w, desktop.h};
+}
+
 std::string WithSdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
 
 [[noreturn]] void RaiseDrawError(const std::string& what) { throw GameError(kDrawErrorNumber, WithSdlError(what)); }
@@ -108,6 +124,10 @@ struct Surface::State {
     ~State() { ReleaseTexture(); }
 };
 
+ScreenSize FitScreen(ScreenSize wanted, ScreenSize largest) {
+    return {std::min(wanted.Width, largest.Width), std::min(wanted.Height, largest.Height)};
+}
+
 void UseHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -135,6 +155,8 @@ struct Display::Impl {
     bool minimised = false;
     bool hidden = false;
     bool rebuildPending = false;
+    bool fullScreen = false;
+    bool handedBack = false;
     // Bumped whenever the textures made so far can no longer be drawn (a reopen, a lost device).
     uint64_t generation = 1;
     std::vector<std::weak_ptr<Surface>> surfaces;
@@ -246,9 +268,22 @@ bool Display::Open(const DisplayOptions& options, const LogFunction& log) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(WithSdlError("Nelze spustit video"));
     d.videoStarted = true;
 
-    const Uint32 windowFlags = options.Windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    d.window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                                options.Height, windowFlags);
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayBounds(kGameScreen, &desktop) != 0) return fail(WithSdlError("Nelze zjistit velikost plochy"));
+    const ScreenSize size = FitScreen({options.Width, options.Height}, LargestScreen(desktop));
+    if (size.Width != options.Width || size.Height != options.Height) {
+        say("Velikost obrazovky " + std::to_string(options.Width) + "x" + std::to_string(options.Height) +
+            " je větší, než displej nabízí; používám " + std::to_string(size.Width) + "x" +
+            std::to_string(size.Height) + ".");
+    }
+
+    // Full screen covers the whole desktop from the start, so that it does so even where no window
+    // manager resizes a full-screen window; the picture is scaled into it with letterboxing.
+    d.window = options.Windowed
+                   ? SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      size.Width, size.Height, SDL_WINDOW_RESIZABLE)
+                   : SDL_CreateWindow(options.Title.c_str(), desktop.x, desktop.y, desktop.w, desktop.h,
+                                      SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
     if (d.window == nullptr) return fail(WithSdlError("Nelze vytvořit okno"));
 
     Uint32 rendererFlags = SDL_RENDERER_SOFTWARE;
@@ -279,15 +314,17 @@ bool Display::Open(const DisplayOptions& options, const LogFunction& log) {
             say(modeText + " není k dispozici (" + info.name + "), používám softwarový.");
         }
     }
-    if (SDL_RenderSetLogicalSize(d.renderer, options.Width, options.Height) != 0) {
+    if (SDL_RenderSetLogicalSize(d.renderer, size.Width, size.Height) != 0) {
         return fail(WithSdlError("Nelze nastavit velikost obrazovky"));
     }
 
-    d.width = options.Width;
-    d.height = options.Height;
+    d.width = size.Width;
+    d.height = size.Height;
     d.minimised = false;
     d.hidden = false;
     d.rebuildPending = false;
+    d.fullScreen = !options.Windowed;
+    d.handedBack = false;
     ++d.generation;
     d.lastError.clear();
     return true;
@@ -500,6 +537,21 @@ void Display::OnWindowEvent(WindowChange change) {
             d.rebuildPending = true;
             break;
     }
+}
+
+void Display::HandScreenBack() {
+    Impl& d = *m_impl;
+    if (d.window == nullptr || !d.fullScreen || d.handedBack) return;
+    SDL_SetWindowFullscreen(d.window, 0);
+    d.handedBack = true;
+}
+
+void Display::TakeScreenAgain() {
+    Impl& d = *m_impl;
+    if (d.window == nullptr || !d.handedBack) return;
+    SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_RaiseWindow(d.window);
+    d.handedBack = false;
 }
 
 void Display::DrawSystemText(int x, int y, const std::string& utf8, uint8_t r, uint8_t g, uint8_t b) {

@@ -27,6 +27,14 @@ inline constexpr int32_t kAdditiveBlend = 65535;
 /// with no window and no sound card (headless runs, tests, benchmarks). Call before SDL starts.
 void UseHeadlessDrivers();
 
+struct ScreenSize {
+    int32_t Width;
+    int32_t Height;
+};
+
+/// The size asked for, each side cut to what the largest screen offers.
+ScreenSize FitScreen(ScreenSize wanted, ScreenSize largest);
+
 struct DisplayOptions {
     /// The size the game draws at (the logical size); the window shows it scaled and letterboxed.
     int32_t Width;
@@ -70,9 +78,11 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    /// Opens the window and its renderer (closing what was open before). A render mode that cannot be
-    /// had falls back to the software renderer and says so through log; false (logged, and in
-    /// LastError()) only when nothing can be drawn at all. Surfaces loaded before survive a reopen.
+    /// Opens the window and its renderer (closing what was open before). A size larger than the
+    /// desktop is cut to it and said through log (Width() and Height() tell what was opened). A render
+    /// mode that cannot be had falls back to the software renderer and says so through log; false
+    /// (logged, and in LastError()) only when nothing can be drawn at all. Surfaces loaded before
+    /// survive a reopen.
     bool Open(const DisplayOptions& options, const LogFunction& log);
     /// Releases the textures, the renderer and the window. The surfaces keep their pixels.
     void Close();
@@ -127,6 +137,12 @@ public:
     /// Makes every live surface's texture again from its kept pixels. When that fails, NeedsRebuild()
     /// stays true and LastError() says why, so the frame loop can try again later.
     void Rebuild();
+
+    /// Leaves full screen so that a system window (a message box) can be seen and used; a windowed
+    /// display stays as it is.
+    void HandScreenBack();
+    /// Returns to full screen after HandScreenBack.
+    void TakeScreenAgain();
 
     /// Writes a line of small fixed-width text with its top-left corner at (x, y), for the game's plain
     /// on-screen notes. Draws nothing when the text font cannot be had.

@@ -64,6 +64,9 @@ bool GraphicsLayer::InitDirectDraw() {
     const platform::DisplayOptions options{m_program.ScreenW, m_program.ScreenH, m_program.RenderMode, windowed,
                                            kWindowTitle};
     if (!m_display.Open(options, log)) return false;
+    // The display may have cut the configured size to what the screen offers; the game draws at that.
+    m_program.ScreenW = m_display.Width();
+    m_program.ScreenH = m_display.Height();
     try {
         LoadGraphics();
     } catch (const GameError& e) {
@@ -118,6 +121,12 @@ std::array<platform::Surface*, GraphicsLayer::kEffectImages> GraphicsLayer::Effe
 
 void GraphicsLayer::ReleaseDisplay() { m_display.Close(); }
 
+bool GraphicsLayer::RebuildDisplay() {
+    if (!m_display.IsOpen()) return false;
+    m_display.Rebuild();
+    return !m_display.NeedsRebuild();
+}
+
 void GraphicsLayer::DrawSprite(platform::Surface& surface, float x, float y, const platform::Rect& src, int16_t w,
                                int16_t h, float alpha, int16_t texW, int16_t texH) {
     int16_t destW = w;
@@ -137,10 +146,16 @@ void GraphicsLayer::DrawBackground(const World& world) {
 void GraphicsLayer::DrawLayer(World& world, std::vector<std::unique_ptr<clsObject>>& layer) {
     const auto offsetX = static_cast<float>(world.MapOffsetX);
     const auto offsetY = static_cast<float>(world.MapOffsetY);
+    bool unknownTexture = false;
     for (const auto& objectPtr : layer) {
         clsObject& object = *objectPtr;
         if (!object.Visible) continue;
-        if (object.Typ < 0 || static_cast<size_t>(object.Typ) >= world.TextureSurfaces.size()) RaiseSubscript();
+        // A map script may give an object a texture number the map never loaded: that object is left
+        // out and the rest of the layer still drawn.
+        if (object.Typ < 0 || static_cast<size_t>(object.Typ) >= world.TextureSurfaces.size()) {
+            unknownTexture = true;
+            continue;
+        }
         platform::Surface* texture = world.TextureSurfaces[static_cast<size_t>(object.Typ)].get();
         // Every visible object animates, on screen or not: items wait out their respawn here.
         platform::Rect source{0, 0, object.Width, object.Height};
@@ -164,6 +179,10 @@ void GraphicsLayer::DrawLayer(World& world, std::vector<std::unique_ptr<clsObjec
             m_display.BltFast(left + static_cast<float>(source.Left), top + static_cast<float>(source.Top), *texture,
                               source, true);
         }
+    }
+    if (unknownTexture) {
+        throw GameError(ErrorNumber::kSubscriptOutOfRange,
+                        "Objekt mapy má číslo textury, kterou mapa nemá; objekt se nekreslí");
     }
 }
 

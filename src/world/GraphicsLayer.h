@@ -37,6 +37,11 @@ public:
     /// Closes the display; the loaded surfaces keep their pixels.
     void ReleaseDisplay();
     bool IsDisplayReady() const { return m_display.IsDisplayReady(); }
+    /// Whether the display is gone: closed, or its device reset and its textures not made again.
+    bool IsDisplayLost() const { return !m_display.IsOpen() || m_display.NeedsRebuild(); }
+    /// Makes the textures of an open display again after its device was reset; false when the
+    /// display has to be reopened instead.
+    bool RebuildDisplay();
     void FlipScreen() { m_display.FlipScreen(); }
     platform::Display& Display() { return m_display; }
 

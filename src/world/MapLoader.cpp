@@ -55,6 +55,16 @@ void MarkSolid(World& world, float cx, float cy, const TextureInfo& info) {
     }
 }
 
+// An object whose frames cannot be cut from its texture would fail in every frame drawn: the map is
+// refused while it loads instead, naming the object.
+void CheckDrawable(const MapObjectRecord& o, const std::string& file, int32_t number) {
+    if (IsSwapPoint(o.Special) || (o.FramesX >= 1 && o.FramesY >= 1)) return;
+    throw GameError(ErrorNumber::kInvalidPropertyValue,
+                    "Map " + file + ", object " + std::to_string(number) + " (" + o.Texture + "): frames across " +
+                        std::to_string(o.FramesX) + " and down " + std::to_string(o.FramesY) +
+                        " cannot be drawn; both must be at least 1");
+}
+
 void AddMapObject(World& world, MapLoadContext& context, LoadState& state, MapObjectRecord o, float cx, float cy) {
     const clsMod& mod = context.program.Mod;
     const std::string id = Upper(o.IdName);
@@ -166,6 +176,7 @@ void LoadMapFile(World& world, const std::string& file, MapLoadContext& context)
     const int32_t total = header.LastObject + 1;
     for (int32_t i = 1; i <= total; ++i) {
         const MapObjectRecord record = ReadMapObject(reader);
+        CheckDrawable(record, file, i);
         AddMapObject(world, context, state, record, record.X / World::kTileSize, record.Y / World::kTileSize);
         char percent[32];
         std::snprintf(percent, sizeof percent, "%.1f %%", kPercent / total * i);

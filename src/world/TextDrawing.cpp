@@ -50,3 +50,11 @@ std::vector<GlyphPlacement> LayoutText(std::string_view utf8, float x, int font,
     }
     return glyphs;
 }
+
+int32_t TextWidth(std::string_view utf8, int font, int16_t reduction) {
+    if (font < 0 || font >= kFontCount) RaiseSubscript();
+    const int32_t characters = static_cast<int32_t>(text::DecodeUtf8(utf8).size());
+    if (characters == 0) return 0;
+    const int32_t cell = kFontMetrics[static_cast<size_t>(font)].CellWidth;
+    return (cell - reduction) * (characters - 1) + cell;
+}

@@ -40,3 +40,7 @@ struct GlyphPlacement {
 /// The characters of a UTF-8 text laid out from x with the font's advance less the reduction.
 /// The advance is 16-bit arithmetic: a text that runs past it raises Overflow.
 std::vector<GlyphPlacement> LayoutText(std::string_view utf8, float x, int font, int16_t reduction);
+
+/// How wide a UTF-8 text is drawn: from the left of its first character to the right of its last,
+/// counted by characters, not bytes.
+int32_t TextWidth(std::string_view utf8, int font, int16_t reduction);

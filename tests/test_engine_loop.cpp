@@ -1,0 +1,119 @@
+// The frame loop run inside the test, headless: the keyboard is fed pass by pass and the window's key
+// events are queued where the loop reads them.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "core/GameError.h"
+#include "engine/ReleaseSteps.h"
+#include "engine/frmEngine.h"
+#include "platform/Display.h"
+#include "startup/Program.h"
+#include "startup/mdlMain.h"
+#include "GameRun.h"
+
+namespace {
+
+constexpr uint8_t kEscape = 1;
+constexpr uint8_t kChatKey = 20;
+
+// A key pressed in the game's window, as the event queue hands it over.
+void PushKeyEvent(SDL_Scancode scancode) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+}
+
+std::string FirstShippedMap() {
+    std::vector<std::string> maps;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KORVEL_GAME_DIR) / "mapy")) {
+        if (entry.path().extension() == ".vks") maps.push_back(entry.path().stem().string());
+    }
+    std::sort(maps.begin(), maps.end());
+    return maps.front();
+}
+
+class EngineLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::UseHeadlessDrivers();
+        ASSERT_EQ(Main(program), StartupResult::HandedOver);
+    }
+
+    static CommandLine Options() {
+        CommandLine options;
+        options.Headless = true;
+        options.FixedStep = true;
+        options.Seed = 1;
+        options.Map = FirstShippedMap();
+        options.Frames = 200;
+        return options;
+    }
+
+    GameFolder folder;
+    Program program{folder.Path(), Options()};
+};
+
+TEST_F(EngineLoopTest, EscapeThatClosesTheChatLineDoesNotEndTheGame) {
+    // T opens the chat line; Escape closes it as a window key event and is still down at the next
+    // poll; later, released and pressed again, Escape ends the game.
+    constexpr int kOpenChat = 5;
+    constexpr int kCloseChat = 20;
+    constexpr int kReleaseEscape = 30;
+    constexpr int kEscapeAgain = 40;
+    frmEngine engine(program, *program.Options.Map);
+    int polls = 0;
+    engine.DirectInputObject().ReadKeyboard = [&](platform::KeyboardState& keys) {
+        ++polls;
+        keys.fill(0);
+        if (polls == kOpenChat) keys[kChatKey] = platform::kPressed;
+        if (polls == kCloseChat) PushKeyEvent(SDL_SCANCODE_ESCAPE);
+        if ((polls > kCloseChat && polls < kReleaseEscape) || polls >= kEscapeAgain) keys[kEscape] = platform::kPressed;
+    };
+    const GameResult result = engine.Run();
+    ASSERT_TRUE(result.Error.empty()) << result.Error;
+    EXPECT_NE(result.StateDump.find("\"passes\": " + std::to_string(kEscapeAgain) + ","), std::string::npos)
+        << result.StateDump;
+}
+
+TEST_F(EngineLoopTest, OnlyALostDisplayIsMadeAgainAndTheGameGoesOn) {
+    constexpr int kDeviceLost = 50;
+    frmEngine engine(program, *program.Options.Map);
+    int polls = 0;
+    engine.DirectInputObject().ReadKeyboard = [&](platform::KeyboardState& keys) {
+        keys.fill(0);
+        if (++polls != kDeviceLost) return;
+        SDL_Event event{};
+        event.type = SDL_RENDER_DEVICE_RESET;
+        SDL_PushEvent(&event);
+    };
+    const GameResult result = engine.Run();
+    ASSERT_TRUE(result.Error.empty()) << result.Error;
+    EXPECT_NE(result.StateDump.find("\"passes\": 200,"), std::string::npos) << result.StateDump;
+    const std::string engineLog = folder.Read("log/engine.htm");
+    const size_t recovery = engineLog.find("Obrazovka ztracena");
+    EXPECT_NE(recovery, std::string::npos);
+    EXPECT_EQ(recovery, engineLog.rfind("Obrazovka ztracena")) << "made again once";
+    EXPECT_FALSE(folder.Exists("log/error.htm")) << folder.Read("log/error.htm");
+}
+
+TEST(Teardown, EveryStepRunsAndEachFailedOneCountsOnce) {
+    enum class Fault { None, GameFault, LibraryFault };
+    std::vector<int> released;
+    const auto step = [&released](bool made, int id, Fault fault) {
+        return ReleaseStep{made, [&released, id, fault] {
+                               released.push_back(id);
+                               if (fault == Fault::GameFault) throw GameError(ErrorNumber::kObjectVariableNotSet, "x");
+                               if (fault == Fault::LibraryFault) throw std::runtime_error("release failed");
+                           }};
+    };
+    const int errors = RunReleaseSteps({step(true, 1, Fault::None), step(true, 2, Fault::GameFault),
+                                        step(false, 3, Fault::None), step(true, 4, Fault::LibraryFault),
+                                        step(true, 5, Fault::None)});
+    EXPECT_EQ(errors, 3) << "two failed releases and one never made";
+    EXPECT_EQ(released, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+}  // namespace
