@@ -9,6 +9,7 @@
 #include "AudioFixtures.h"
 #include "TestFolder.h"
 #include "audio/clsDirectSound.h"
+#include "engine/GameMusic.h"
 #include "platform/Sound.h"
 #include "startup/Program.h"
 
@@ -226,6 +227,34 @@ TEST_F(AudioTest, SpectrumIntoArraysOfAnySize) {
     MusicPeak();
     Audio().Music().GetSpectrum(large);
     EXPECT_LT(*std::max_element(large.begin(), large.begin() + 512), 1e-6f) << "silence has no spectrum";
+}
+
+TEST_F(AudioTest, AGameEndsTheMenuMusicAndPlaysItsOwnTracks) {
+    for (const char* track : {"title01.xm", "beat-170.xm", "HM-TERM.XM", "arena.xm"}) {
+        folder.Write(std::string("sound/music/") + track, audiofixture::Module());
+    }
+    clsDirectSound& audio = Audio();
+    const clsModEngine& music = audio.Music();
+    // The menu: its title plays in slot 1, its second screen's track waits in slot 2.
+    bool ok = false;
+    audio.LoadMusic("\\sound\\music\\title01.xm", 1, ok, false);
+    audio.LoadMusic("\\sound\\music\\beat-170.xm", 2, ok, false);
+    audio.PlayMusic(1);
+
+    GameMusic::StartLoading(audio);
+    EXPECT_FALSE(music.IsPlaying(1)) << "the title does not play on under a game";
+    EXPECT_EQ(music.PlayingName(3), "beat-170.xm");
+
+    GameMusic::StartMap(audio, "arena.xm");
+    EXPECT_FALSE(music.IsPlaying(3));
+    EXPECT_EQ(music.PlayingName(1), "arena.xm");
+
+    GameMusic::StartEnd(audio);
+    EXPECT_FALSE(music.IsPlaying(1));
+    EXPECT_EQ(music.PlayingName(2), "HM-TERM.XM");
+
+    audio.StopAllMusic();
+    EXPECT_EQ(MusicPeak(), 0) << "a game leaves no song playing behind";
 }
 
 TEST(SoundGain, HundredthsOfADecibel) {
