@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BotMatch.h"
 #include "engine/Game.h"
 #include "players/clsBotUI.h"
 #include "players/clsPlayer.h"
@@ -45,46 +46,13 @@ long ResidentKilobytes(pid_t pid) {
 }
 
 void MeasureLogic(const fs::path& folder) {
-    CommandLine options;
-    options.Headless = true;
-    options.FixedStep = true;
-    options.Seed = 1;
-    Program program(folder, options);
+    Program program(folder, RepeatableOptions());
     if (Main(program) != StartupResult::HandedOver) std::exit(1);
-    program.ScreenW = 640;
-    program.ScreenH = 480;
     SelectBotLevel(program, kLevel);
+    BotMatch match(program, kMap, kBots);
 
-    GraphicsLayer graphics(program);
-    if (!graphics.InitDirectDraw()) std::exit(1);
-    Game game(program);
-    game.LoadSkinSurfaces = [&](int player, const std::string& skin) { graphics.LoadSkinSurfaces(player, skin); };
-    game.FragLimit = 32000;
-    ScriptControl mapScript;
-    MapLoadContext context{program, [&](const fs::path& p, bool t) { return graphics.LoadSurface(p, t); },
-                           [](const std::string&) {}};
-    LoadMap(game.world, kMap, true, &mapScript, context);
-    clsScripts control(program);
-    clsTimer timer(*program.Clock);
-    mapScript.AddObject("CONTROL", control, true);
-    mapScript.AddObject("TIMER", timer, true);
-    clsPlayer& local = program.Players.At(1);
-    local.Player = 1;
-    local.InitializePlayer(program.PlayerSkin);
-    game.Bots.CreateBot(kBots);
-    game.NetAdmitted = true;
-
-    auto& clock = static_cast<platform::VirtualClock&>(*program.Clock);
     const auto start = Clock::now();
-    for (int pass = 0; pass < kLogicPasses; ++pass) {
-        clock.Advance(10);
-        game.AnimTimer_Tick();
-        if (game.world.HasScript) mapScript.Run("move_cube");
-        game.KeysTimer_Tick();
-        game.GravityTimer_Tick();
-        // Effects advance as they are drawn; without drawing they are let go here.
-        game.Effects.Clear();
-    }
+    for (int pass = 0; pass < kLogicPasses; ++pass) match.Pass();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     int frags = 0;
     for (int i = 1; i <= program.Players.UpperBound(); ++i) frags += program.Players.At(i).Frags();

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev libxmp-dev duktape-dev libenet-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev libxmp-dev libkissfft-dev duktape-dev libenet-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
 )

@@ -155,6 +155,38 @@ TEST_F(PlayerTest, LandSoundOncePerLanding) {
     EXPECT_EQ(Count("\\sound\\player\\land.wav"), 2);
 }
 
+TEST_F(PlayerTest, SoundsAreHeardFromTheLocalPlayer) {
+    struct Heard {
+        std::string file;
+        float x, listenerX;
+    };
+    std::vector<Heard> heard;
+    game->PlaySound = [&heard](const std::string& file, float x, float listenerX) {
+        heard.push_back({file, x, listenerX});
+    };
+    clsPlayer& other = program.Players.At(2);
+    other.Player = 2;
+    other.InitializePlayer("t");
+    other.SetX(local().X() + 300);
+    const auto listener = static_cast<float>(MapX());
+    heard.clear();
+
+    other.AddHealth(5);
+    other.AddAmmo(1, 5);
+    local().AddHealth(5);
+    game->AddMessage("hello");
+    ASSERT_EQ(heard.size(), 4u);
+    const Heard expected[] = {{"\\sound\\misc\\health.wav", listener + 300, listener},
+                              {"\\sound\\weapons\\pick.wav", listener + 300, listener},
+                              {"\\sound\\misc\\health.wav", listener, listener},
+                              {"\\sound\\misc\\message.wav", -666, 0}};
+    for (size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_EQ(heard[i].file, expected[i].file);
+        EXPECT_EQ(heard[i].x, expected[i].x) << heard[i].file;
+        EXPECT_EQ(heard[i].listenerX, expected[i].listenerX) << heard[i].file;
+    }
+}
+
 TEST_F(PlayerTest, JumpIntoALowCeilingEndsAtOnce) {
     Settle();
     const double groundY = MapY();

@@ -37,7 +37,7 @@ Game::Game(Program& program_)
       Holes(*program_.Clock) {
     program.CurrentGame = this;
     Effects.PlaySound = [this](const std::string& file, float x) {
-        if (PlaySound) PlaySound(file, x, static_cast<float>(Local().X() - world.MapOffsetX));
+        if (PlaySound) PlaySound(file, x, ListenerX());
     };
 }
 
@@ -82,6 +82,7 @@ void Game::CheckFragLimit(bool force) {
     Overlay.Width = 17;
     Overlay.Height = 20;
     Overlay.Blend = 1.0f;
+    if (PlayEndMusic) PlayEndMusic();
     if (GameDecided) GameDecided();
 }
 
@@ -93,10 +94,12 @@ Game::~Game() {
 
 clsPlayer& Game::Local() { return program.Players.At(program.LocalPlayer); }
 
+float Game::ListenerX() { return static_cast<float>(Local().X() - world.MapOffsetX); }
+
 void Game::MoveWorld(float dx, float dy, bool force) { camera.MoveWorld(dx, dy, force); }
 
 void Game::AddMessage(const std::string& text) {
-    if (PlaySound) PlaySound("\\sound\\misc\\message.wav", 0, 0);
+    if (PlaySound) PlaySound("\\sound\\misc\\message.wav", clsDirectSound::kNoPosition, 0);
     for (std::string& line : Messages) {
         if (line.empty()) {
             line = text;
@@ -285,8 +288,7 @@ void Game::StepPlayerVertically(int index) {
                 if (program.Mod.GravityFactor == kNormalGravity) p.SetHealth(CInt(static_cast<double>(p.Health()) - damage));
             }
             if (!OnGround[slot] && PlaySound) {
-                PlaySound("\\sound\\player\\land.wav", static_cast<float>(p.X() - world.MapOffsetX),
-                          static_cast<float>(Local().X() - world.MapOffsetX));
+                PlaySound("\\sound\\player\\land.wav", static_cast<float>(p.X() - world.MapOffsetX), ListenerX());
             }
             if (p.State > clsPlayer::kStanding) p.State = clsPlayer::kStanding;
             p.Y = StartY[slot];

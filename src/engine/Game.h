@@ -50,7 +50,13 @@ public:
     std::function<void(int player, const std::string& skin)> LoadSkinSurfaces;
     /// Starts the named effect at a map point (see EffectList::SpawnEffect).
     void SpawnEffect(const std::string& script, float x, float y);
-    std::function<void(const std::string& file, float x, float y)> PlaySound;
+    /// Plays a sound file ("\sound\...") from map x as heard at the local player's map x
+    /// (listenerX); x = -666 plays it without position.
+    std::function<void(const std::string& file, float x, float listenerX)> PlaySound;
+    /// Starts the music of a decided game.
+    std::function<void()> PlayEndMusic;
+    /// The local player's map x: where sounds are heard from.
+    float ListenerX();
     /// The computer players' decisions.
     clsBotUI Bots{*this};
     /// The game has been decided: the engine ends it shortly.

@@ -62,6 +62,8 @@ std::string DumpState(const Program& program, const World& world, const GameCoun
     out << " ],\n";
     out << "  \"shots\": " << counters.Shots << ", \"holes\": " << counters.Holes << ", \"effects\": " << counters.Effects
         << ", \"bursts\": " << counters.Bursts << ",\n";
-    out << "  \"shotsFired\": " << counters.ShotsFired << ", \"shotsHit\": " << counters.ShotsHit << " }\n";
+    out << "  \"shotsFired\": " << counters.ShotsFired << ", \"shotsHit\": " << counters.ShotsHit << ",\n";
+    out << "  \"soundsPlayed\": " << program.Audio.SoundsPlayed()
+        << ", \"music\": " << Quote(program.Audio.Music().PlayingName(1)) << " }\n";
     return out.str();
 }

@@ -6,6 +6,7 @@
 
 #include "core/Convert.h"
 #include "core/GameError.h"
+#include "engine/GameMusic.h"
 #include "engine/ReleaseSteps.h"
 #include "frontend/clsLanguage.h"
 #include "platform/Dialog.h"
@@ -67,6 +68,9 @@ frmEngine::frmEngine(Program& program, std::string mapName)
         m_graphics.LoadSkinSurfaces(player, skin);
     };
     m_game.GameDecided = [this] { tmrEndGame.SetEnabled(true); };
+    clsDirectSound& audio = program.Audio;
+    m_game.PlaySound = [&audio](const std::string& file, float x, float listenerX) { audio.PlayAt(file, x, listenerX); };
+    m_game.PlayEndMusic = [&audio] { GameMusic::StartEnd(audio); };
     m_game.FragLimit = static_cast<int16_t>(program.Options.FragLimit.value_or(kDefaultFragLimit));
     DirectInput = std::make_unique<clsDirectInput>(m_program, m_input);
     WireInput();
@@ -110,6 +114,8 @@ void frmEngine::Form_Load() {
     m_game.Particles.SetImage(m_graphics.ParticleSurface());
     DirectInput->Initialize(m_graphics.Display().WindowId());
     DirectInput->SetCursor(static_cast<float>(m_program.ScreenW) / 2, static_cast<float>(m_program.ScreenH) / 2);
+    m_program.Audio.Initialize(static_cast<int32_t>(m_graphics.Display().WindowId()));
+    GameMusic::StartLoading(m_program.Audio);
 
     // The map's loading picture, when it has one.
     const auto picture = m_program.Resolve("\\mapy\\" + m_mapName + ".bmp");
@@ -138,6 +144,7 @@ void frmEngine::Form_Load() {
     local.InitializePlayer(m_program.PlayerSkin);
     m_game.Bots.CreateBot(static_cast<int16_t>(m_program.Options.Bots.value_or(0)));
     m_graphics.ResizeSkinSurfaces(m_program.Players.UpperBound());
+    GameMusic::StartMap(m_program.Audio, m_world.MapMusic);
 
     m_game.NetAdmitted = true;
     Waiting = false;
@@ -535,6 +542,7 @@ void frmEngine::MiscTimer_Tick() { m_game.MiscTimer_Tick(); }
 
 void frmEngine::Form_Unload() {
     DirectInput.reset();
+    m_program.Audio.StopAllMusic();
     if (m_displayOpen) m_graphics.ReleaseDisplay();
     ReleaseEngine();
     m_game.NetAdmitted = false;

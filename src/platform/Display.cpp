@@ -130,7 +130,8 @@ ScreenSize FitScreen(ScreenSize wanted, ScreenSize largest) {
 
 void UseHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A driver named by the caller stays: tests hear the game through SDL's "disk" driver.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 1);
 }
 

@@ -24,7 +24,8 @@ inline constexpr int32_t kAcceleratedVsync = 2;
 inline constexpr int32_t kAdditiveBlend = 65535;
 
 /// Makes SDL use its dummy video and audio drivers and the software renderer: the same drawing code
-/// with no window and no sound card (headless runs, tests, benchmarks). Call before SDL starts.
+/// with no window and no sound card (headless runs, tests, benchmarks). An audio driver already
+/// named in SDL_AUDIODRIVER is kept. Call before SDL starts.
 void UseHeadlessDrivers();
 
 struct ScreenSize {

@@ -90,7 +90,7 @@ void ShotList::HitPlayer(size_t index, int16_t victim) {
     ScoreFrag(p, shot.Owner);
     m_game.Effects.SpawnEffect("blood.script", shot.X, shot.Y, shot.X, shot.Y);
     if (shot.Explo) m_game.Effects.SpawnEffect(shot.Efekt, shot.X, shot.Y, shot.X, shot.Y);
-    if (ownerLocal && m_game.PlaySound) m_game.PlaySound(kHitSound, shot.X, shot.Y);
+    if (ownerLocal && m_game.PlaySound) m_game.PlaySound(kHitSound, shot.X, m_game.ListenerX());
     RemoveShot(index);
 }
 
@@ -112,7 +112,7 @@ void ShotList::Explode(size_t index) {
         p.SetX(p.X() - std::sin(shot.Direction));
         p.Y += std::cos(shot.Direction);
         ScoreFrag(p, shot.Owner);
-        if (ownerLocal && m_game.PlaySound) m_game.PlaySound(kHitSound, shot.X, shot.Y);
+        if (ownerLocal && m_game.PlaySound) m_game.PlaySound(kHitSound, shot.X, m_game.ListenerX());
     }
 }
 

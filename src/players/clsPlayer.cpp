@@ -90,7 +90,7 @@ void clsPlayer::PlayPositioned(const std::string& file) {
     Game* game = CurrentGame();
     if (game && game->PlaySound) {
         game->PlaySound(file, static_cast<float>(m_x - game->world.MapOffsetX),
-                        static_cast<float>(Y - game->world.MapOffsetY));
+                        game->ListenerX());
     }
 }
 

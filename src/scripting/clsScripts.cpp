@@ -42,9 +42,9 @@ int16_t clsScripts::Get_Back_Y(int16_t i) const { return round16(Back(i).Y); }
 int16_t clsScripts::Get_Front_X(int16_t i) const { return round16(Front(i).X); }
 int16_t clsScripts::Get_Front_Y(int16_t i) const { return round16(Front(i).Y); }
 
-void clsScripts::PlaySound(const std::string& file, int32_t x, int32_t y) {
+void clsScripts::PlaySound(const std::string& file, int32_t x, int32_t listenerX) {
     Game* game = m_program.CurrentGame;
-    if (game && game->PlaySound) game->PlaySound("\\sound\\" + file, static_cast<float>(x), static_cast<float>(y));
+    if (game && game->PlaySound) game->PlaySound("\\sound\\" + file, static_cast<float>(x), static_cast<float>(listenerX));
 }
 
 void clsScripts::WriteLog(const std::string& text) { m_program.LogWriter.WriteLog(text, "test.htm"); }

@@ -59,7 +59,7 @@ public:
     const WeaponRecord& Record() const { return Current(); }
 
     // Sound, the script log and the camera.
-    void PlaySound(const std::string& file, int32_t x, int32_t y);
+    void PlaySound(const std::string& file, int32_t x, int32_t listenerX);
     void WriteLog(const std::string& text);
     int32_t GetSX() const;
     int32_t GetSY() const;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/clsDirectSound.h"
 #include "core/Random.h"
 #include "engine/AngleRoutine.h"
 #include "platform/Clock.h"
@@ -107,6 +108,9 @@ struct Program {
 
     /// The aiming angle routine shared by the mouse aim and the bots; it remembers its last angle.
     AngleRoutine Aim;
+
+    /// Sound effects and music for the whole run; silent until initialised with a window.
+    clsDirectSound Audio{*this};
 
     /// The game being played, while one is (the engine sets and clears it).
     Game* CurrentGame = nullptr;
