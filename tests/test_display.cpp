@@ -17,6 +17,7 @@
 #include "platform/Geometry.h"
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
+#include "players/Skin.h"
 #include "world/GraphicsLayer.h"
 
 using platform::Display;
@@ -446,6 +447,26 @@ TEST(DisplayOpen, UnavailableRendererFallsBackToSoftwareAndSaysSo) {
     if (!display.IsAccelerated()) {
         ASSERT_FALSE(log.empty());
         EXPECT_NE(log.front().find("Renderer 2"), std::string::npos) << log.front();
+    }
+}
+
+TEST(GameDisplay, SkinWithAMissingBitmapKeepsTheWholePreviousSkin) {
+    TestFolder folder;
+    // Skin "old" has 2-pixel parts, skin "new" 4-pixel ones but no legs.
+    std::filesystem::create_directories(folder.Path() / "gfx/old");
+    std::filesystem::create_directories(folder.Path() / "gfx/new");
+    for (const char* part : kSkinBitmaps) {
+        WriteBmp(folder.Path() / "gfx/old" / part, 2, 2, Filled(4, kWhite));
+        if (std::string(part) != "nohy.bmp") WriteBmp(folder.Path() / "gfx/new" / part, 4, 4, Filled(16, kRed));
+    }
+    Program program(folder.Path(), CommandLine{});
+    GraphicsLayer graphics(program);
+    graphics.LoadSkinSurfaces(1, "old");
+    EXPECT_THROW(graphics.LoadSkinSurfaces(1, "new"), GameError);
+    for (int part = 0; part < GraphicsLayer::kSkinParts; ++part) {
+        SCOPED_TRACE(kSkinBitmaps[part]);
+        ASSERT_NE(graphics.SkinSurface(part, 1), nullptr);
+        EXPECT_EQ(graphics.SkinSurface(part, 1)->Width(), 2);
     }
 }
 

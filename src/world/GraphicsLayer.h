@@ -63,10 +63,15 @@ public:
     platform::Surface* HolesSurface() const { return m_holes.get(); }
     std::shared_ptr<platform::Surface> ParticleSurface() const { return m_particle; }
 
-    /// Loads a skin's four bitmaps into a player's slot; raises a GameError when one is missing.
+    /// The parts of a skin, in the order its bitmaps are loaded.
+    enum SkinPartIndex { kHead, kBody, kLegs, kArms, kSkinParts };
+    /// Loads a skin's four bitmaps into a player's slot. When one is missing or unreadable it raises a
+    /// GameError and the slot keeps the whole previous skin.
     void LoadSkinSurfaces(int player, const std::string& skin);
     /// Sizes the per-player skin tables to the players (keeping what they hold).
     void ResizeSkinSurfaces(int players);
+    /// A player's bitmap of one skin part, or nullptr when none is loaded.
+    platform::Surface* SkinSurface(int part, int player) const;
 
     // One player, part by part, in drawing order.
     void DrawShadow(const clsPlayer& player, const World& world);
@@ -101,9 +106,7 @@ private:
     std::shared_ptr<platform::Surface> m_muzzleFlash, m_behind, m_bullets, m_cross, m_particle;
 
     // Skin parts by player number - 1: head, body, legs, arms with weapon.
-    enum SkinPartIndex { kHead, kBody, kLegs, kArms, kSkinParts };
     std::array<std::vector<std::shared_ptr<platform::Surface>>, kSkinParts> m_skins;
-    platform::Surface* SkinSurface(int part, const clsPlayer& player) const;
     void DrawPart(platform::Surface& surface, float x, float y, int16_t frameX, int16_t frameY, int16_t w, int16_t h,
                   const clsPlayer& player, bool tinted, float angle);
 };
