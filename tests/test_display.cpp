@@ -228,15 +228,27 @@ TEST_F(DisplayTest, KeyPixelsAreTransparentAndBlackKeyMeansMagenta) {
 }
 
 TEST_F(DisplayTest, AdditiveAddsColourAndSkipsBlackAndKey) {
-    PaintGrey();
+    // Additive drawing adds the texel, whatever the opacity, turned or not.
     const auto black = Load("black.bmp", 2, 2, Filled(4, kBlack), 255, 0, 255);
     const auto whiteAndKey = Load("wk.bmp", 2, 1, {kWhite, kMagenta});
-    Sprite(*black, 0, 0, platform::kAdditiveBlend);
-    Sprite(*whiteAndKey, 10, 10, platform::kAdditiveBlend);
-    EXPECT_EQ(m_display.ReadPixel(0, 0), kGrey);
-    EXPECT_EQ(m_display.ReadPixel(1, 1), kGrey);
-    EXPECT_EQ(m_display.ReadPixel(10, 10), kWhite);
-    EXPECT_EQ(m_display.ReadPixel(11, 10), kGrey);
+    const auto dimRed = Load("dim.bmp", 1, 1, {0x200000});
+    const struct {
+        const char* name;
+        float alpha;
+        float angle;
+    } cases[] = {{"opaque", 1, 0}, {"quarter opacity", 0.25f, 0}, {"no opacity", 0, 0}, {"upright", 0.25f, kPi / 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintGrey();
+        Sprite(*black, 0, 0, platform::kAdditiveBlend, c.alpha, 1, 1, 1, c.angle);
+        Sprite(*whiteAndKey, 10, 10, platform::kAdditiveBlend, c.alpha, 1, 1, 1, c.angle);
+        Sprite(*dimRed, 20, 20, platform::kAdditiveBlend, c.alpha, 1, 1, 1, c.angle);
+        EXPECT_EQ(m_display.ReadPixel(0, 0), kGrey);
+        EXPECT_EQ(m_display.ReadPixel(1, 1), kGrey);
+        EXPECT_EQ(m_display.ReadPixel(10, 10), kWhite);
+        EXPECT_EQ(m_display.ReadPixel(11, 10), kGrey);
+        EXPECT_EQ(m_display.ReadPixel(20, 20), kGrey + 0x200000);
+    }
 }
 
 TEST_F(DisplayTest, AlphaBlendsAndVertexColourTints) {
