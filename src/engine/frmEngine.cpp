@@ -96,6 +96,7 @@ void frmEngine::Form_Load() {
     }
     m_displayOpen = true;
     m_game.Particles.SetImage(m_graphics.ParticleSurface());
+    m_game.Particles.SetDisplay(&m_graphics.Display());
     DirectInput->Initialize(m_graphics.Display().WindowId());
     DirectInput->SetCursor(static_cast<float>(m_program.ScreenW) / 2, static_cast<float>(m_program.ScreenH) / 2);
 
