@@ -482,6 +482,26 @@ TEST(GameDisplay, SkinWithAMissingBitmapKeepsTheWholePreviousSkin) {
     }
 }
 
+TEST(GameDisplay, SharedSurfacesLoadEachFileOnce) {
+    TestFolder folder;
+    WriteBmp(folder.Path() / "a.bmp", 2, 2, Filled(4, kWhite));
+    WriteBmp(folder.Path() / "b.bmp", 4, 4, Filled(16, kWhite));
+    Program program(folder.Path(), CommandLine{});
+    GraphicsLayer graphics(program);
+    auto first = graphics.LoadSharedSurface(folder.Path() / "a.bmp", true);
+    EXPECT_EQ(graphics.LoadSharedSurface(folder.Path() / "a.bmp", true), first);
+    EXPECT_NE(graphics.LoadSharedSurface(folder.Path() / "b.bmp", true), first);
+    EXPECT_NE(graphics.LoadSharedSurface(folder.Path() / "a.bmp", false), first) << "each kind is its own";
+    EXPECT_THROW(graphics.LoadSharedSurface(folder.Path() / "none.bmp", true), GameError);
+
+    // Once nobody holds it, the file is read again.
+    WriteBmp(folder.Path() / "a.bmp", 8, 8, Filled(64, kWhite));
+    EXPECT_EQ(graphics.LoadSharedSurface(folder.Path() / "a.bmp", true)->Width(), 2);
+    first.reset();
+    const auto again = graphics.LoadSharedSurface(folder.Path() / "a.bmp", true);
+    EXPECT_EQ(again->Width(), 8);
+}
+
 TEST(GameDisplay, HeadlessGameDrawsAtItsOwnSize) {
     // The dummy screen is 1024 x 768; a headless game that filled it would draw every frame scaled.
     GameFolder folder;

@@ -101,8 +101,8 @@ TEST_F(ObjectsTest, PickUpsRespawnUnlessTemporary) {
 TEST_F(ObjectsTest, ItemScriptsReadAndSetEveryMember) {
     folder.Write("skripta/zbrane/look.script",
                  "function proc() {\n"
-                 "  Item.SpecVal = [Item.Visible, Item.Index, Item.X, Item.Y, Item.Width, Item.Height, Item.FrameWidth,\n"
-                 "    Item.FrameHeight, Item.Typ, Item.Jmeno, Item.D3D, Item.Blend, Item.AlfaBlend, Item.Angle,\n"
+                 "  Item.SpecVal = [Item.Visible, Item.Index, Item.X, Item.Y, Item.Width, Item.Height,\n"
+                 "    Item.FrameWidth, Item.FrameHeight, Item.Typ, Item.Jmeno, Item.D3D, Item.Blend, Item.AlfaBlend, Item.Angle,\n"
                  "    Item.RotateSpeed, Item.PickUpAble, Item.Respawn, Item.Special, Item.Průchodnost].join();\n"
                  "  Item.Visible = false; Item.Index = 7; Item.X = 10; Item.Y = 20; Item.Width = 128;\n"
                  "  Item.Height = 16; Item.FramesX = 4; Item.FramesY = 2; Item.AnimAble = true; Item.Typ = 3;\n"

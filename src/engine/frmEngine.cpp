@@ -107,7 +107,7 @@ void frmEngine::Form_Load() {
 
     MapLoadContext context{
         m_program,
-        [this](const std::filesystem::path& path, bool texture) { return m_graphics.LoadSurface(path, texture); },
+        [this](const std::filesystem::path& path, bool texture) { return m_graphics.LoadSharedSurface(path, texture); },
         [this](const std::string& caption) { DrawLoadingScreen(caption); }};
     LoadMap(m_world, m_mapName, true, &m_mapScript, context);
     m_mapLoaded = true;

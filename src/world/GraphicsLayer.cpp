@@ -83,6 +83,15 @@ std::shared_ptr<platform::Surface> GraphicsLayer::LoadSurface(const std::filesys
     return surface;
 }
 
+std::shared_ptr<platform::Surface> GraphicsLayer::LoadSharedSurface(const std::filesystem::path& path,
+                                                                     bool texture) {
+    std::weak_ptr<platform::Surface>& slot = m_shared[{path.string(), texture}];
+    if (auto surface = slot.lock()) return surface;
+    auto surface = LoadSurface(path, texture);
+    slot = surface;
+    return surface;
+}
+
 std::shared_ptr<platform::Surface> GraphicsLayer::Fixed(const char* gamePath) {
     return LoadSurface(m_program.Resolve(gamePath), true);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Display.h"
@@ -34,6 +35,9 @@ public:
     /// Loads a bitmap with a colour key ((0, 0, 0) means magenta); raises a GameError when it cannot.
     std::shared_ptr<platform::Surface> LoadSurface(const std::filesystem::path& path, bool texture, uint8_t r = 0,
                                                    uint8_t g = 0, uint8_t b = 0);
+    /// The same, but one file's pixels are loaded once however many ask for them (a map names the
+    /// same bitmap for many objects): while any holder keeps the surface, the same one is handed out.
+    std::shared_ptr<platform::Surface> LoadSharedSurface(const std::filesystem::path& path, bool texture);
     /// Closes the display; the loaded surfaces keep their pixels.
     void ReleaseDisplay();
     bool IsDisplayReady() const { return m_display.IsDisplayReady(); }
@@ -104,6 +108,9 @@ private:
     std::array<std::shared_ptr<platform::Surface>, 4> m_fonts;
     std::array<std::shared_ptr<platform::Surface>, kEffectImages> m_effects;
     std::shared_ptr<platform::Surface> m_muzzleFlash, m_behind, m_bullets, m_cross, m_particle;
+
+    // Surfaces handed out by LoadSharedSurface, by resolved path and kind; held only by their users.
+    std::map<std::pair<std::string, bool>, std::weak_ptr<platform::Surface>> m_shared;
 
     // Skin parts by player number - 1: head, body, legs, arms with weapon.
     std::array<std::vector<std::shared_ptr<platform::Surface>>, kSkinParts> m_skins;

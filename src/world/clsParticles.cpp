@@ -114,8 +114,9 @@ void clsParticles::Step(platform::Display* display, double offsetX, double offse
 }
 
 const ScriptClass& clsParticles::GetScriptClass() const {
+    using ScriptFrame = void (clsParticles::*)();
     static const ScriptClass cls = ScriptClass("clsParticles")
                                        .Method("CreateExplosion", &clsParticles::CreateExplosion)
-                                       .Method("BltParticles", static_cast<void (clsParticles::*)()>(&clsParticles::BltParticles));
+                                       .Method("BltParticles", static_cast<ScriptFrame>(&clsParticles::BltParticles));
     return cls;
 }
