@@ -17,6 +17,7 @@
 #include "platform/Geometry.h"
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
+#include "players/Skin.h"
 #include "world/GraphicsLayer.h"
 
 using platform::Display;
@@ -227,15 +228,27 @@ TEST_F(DisplayTest, KeyPixelsAreTransparentAndBlackKeyMeansMagenta) {
 }
 
 TEST_F(DisplayTest, AdditiveAddsColourAndSkipsBlackAndKey) {
-    PaintGrey();
+    // Additive drawing adds the texel, whatever the opacity, turned or not.
     const auto black = Load("black.bmp", 2, 2, Filled(4, kBlack), 255, 0, 255);
     const auto whiteAndKey = Load("wk.bmp", 2, 1, {kWhite, kMagenta});
-    Sprite(*black, 0, 0, platform::kAdditiveBlend);
-    Sprite(*whiteAndKey, 10, 10, platform::kAdditiveBlend);
-    EXPECT_EQ(m_display.ReadPixel(0, 0), kGrey);
-    EXPECT_EQ(m_display.ReadPixel(1, 1), kGrey);
-    EXPECT_EQ(m_display.ReadPixel(10, 10), kWhite);
-    EXPECT_EQ(m_display.ReadPixel(11, 10), kGrey);
+    const auto dimRed = Load("dim.bmp", 1, 1, {0x200000});
+    const struct {
+        const char* name;
+        float alpha;
+        float angle;
+    } cases[] = {{"opaque", 1, 0}, {"quarter opacity", 0.25f, 0}, {"no opacity", 0, 0}, {"upright", 0.25f, kPi / 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintGrey();
+        Sprite(*black, 0, 0, platform::kAdditiveBlend, c.alpha, 1, 1, 1, c.angle);
+        Sprite(*whiteAndKey, 10, 10, platform::kAdditiveBlend, c.alpha, 1, 1, 1, c.angle);
+        Sprite(*dimRed, 20, 20, platform::kAdditiveBlend, c.alpha, 1, 1, 1, c.angle);
+        EXPECT_EQ(m_display.ReadPixel(0, 0), kGrey);
+        EXPECT_EQ(m_display.ReadPixel(1, 1), kGrey);
+        EXPECT_EQ(m_display.ReadPixel(10, 10), kWhite);
+        EXPECT_EQ(m_display.ReadPixel(11, 10), kGrey);
+        EXPECT_EQ(m_display.ReadPixel(20, 20), kGrey + 0x200000);
+    }
 }
 
 TEST_F(DisplayTest, AlphaBlendsAndVertexColourTints) {
@@ -447,6 +460,46 @@ TEST(DisplayOpen, UnavailableRendererFallsBackToSoftwareAndSaysSo) {
         ASSERT_FALSE(log.empty());
         EXPECT_NE(log.front().find("Renderer 2"), std::string::npos) << log.front();
     }
+}
+
+TEST(GameDisplay, SkinWithAMissingBitmapKeepsTheWholePreviousSkin) {
+    TestFolder folder;
+    // Skin "old" has 2-pixel parts, skin "new" 4-pixel ones but no legs.
+    std::filesystem::create_directories(folder.Path() / "gfx/old");
+    std::filesystem::create_directories(folder.Path() / "gfx/new");
+    for (const char* part : kSkinBitmaps) {
+        WriteBmp(folder.Path() / "gfx/old" / part, 2, 2, Filled(4, kWhite));
+        if (std::string(part) != "nohy.bmp") WriteBmp(folder.Path() / "gfx/new" / part, 4, 4, Filled(16, kRed));
+    }
+    Program program(folder.Path(), CommandLine{});
+    GraphicsLayer graphics(program);
+    graphics.LoadSkinSurfaces(1, "old");
+    EXPECT_THROW(graphics.LoadSkinSurfaces(1, "new"), GameError);
+    for (int part = 0; part < GraphicsLayer::kSkinParts; ++part) {
+        SCOPED_TRACE(kSkinBitmaps[part]);
+        ASSERT_NE(graphics.SkinSurface(part, 1), nullptr);
+        EXPECT_EQ(graphics.SkinSurface(part, 1)->Width(), 2);
+    }
+}
+
+TEST(GameDisplay, SharedSurfacesLoadEachFileOnce) {
+    TestFolder folder;
+    WriteBmp(folder.Path() / "a.bmp", 2, 2, Filled(4, kWhite));
+    WriteBmp(folder.Path() / "b.bmp", 4, 4, Filled(16, kWhite));
+    Program program(folder.Path(), CommandLine{});
+    GraphicsLayer graphics(program);
+    auto first = graphics.LoadSharedSurface(folder.Path() / "a.bmp", true);
+    EXPECT_EQ(graphics.LoadSharedSurface(folder.Path() / "a.bmp", true), first);
+    EXPECT_NE(graphics.LoadSharedSurface(folder.Path() / "b.bmp", true), first);
+    EXPECT_NE(graphics.LoadSharedSurface(folder.Path() / "a.bmp", false), first) << "each kind is its own";
+    EXPECT_THROW(graphics.LoadSharedSurface(folder.Path() / "none.bmp", true), GameError);
+
+    // Once nobody holds it, the file is read again.
+    WriteBmp(folder.Path() / "a.bmp", 8, 8, Filled(64, kWhite));
+    EXPECT_EQ(graphics.LoadSharedSurface(folder.Path() / "a.bmp", true)->Width(), 2);
+    first.reset();
+    const auto again = graphics.LoadSharedSurface(folder.Path() / "a.bmp", true);
+    EXPECT_EQ(again->Width(), 8);
 }
 
 TEST(DisplayOpen, SizeBeyondTheScreenIsCutAndSaidInTheLog) {

@@ -618,4 +618,25 @@ TEST_F(ParticleDrawTest, SparkFadesWithAgeInItsTintAndLeavesNothingBehind) {
     EXPECT_EQ(display.ReadPixel(26, 27), kBlack);
 }
 
+TEST_F(ParticleDrawTest, ScriptsMoveAndDrawTheSparksByTheCamera) {
+    const auto spark = Load("particle1.bmp", clsParticles::kImageWidth, clsParticles::kImageHeight,
+                            std::vector<uint32_t>(clsParticles::kImageWidth * clsParticles::kImageHeight, kWhite));
+    clsParticles particles(spark, rng, world);
+    ScriptControl control;
+    control.AddObject("Particles", particles, true);
+    control.AddCode("function frame() { Particles.BltParticles(); }");
+    // A spark that stays put at world (20, 20); the camera shows it 5, 6 further on.
+    particles.CreateExplosion(20, 20, 1, 0, 10, 0, 0, 0, 1, 0, 0, 4, 4, 0);
+    control.Run("frame");
+    EXPECT_EQ(particles.Burst(0).Particles[0].Age, 1) << "moves without a display";
+    EXPECT_EQ(display.ReadPixel(26, 27), kBlack);
+
+    particles.SetDisplay(&display);
+    world.MapOffsetX = 5;
+    world.MapOffsetY = 6;
+    control.Run("frame");
+    EXPECT_EQ(particles.Burst(0).Particles[0].Age, 2);
+    ExpectColour(display.ReadPixel(26, 27), kRed, 0.8);
+}
+
 }  // namespace

@@ -78,6 +78,41 @@ TEST_F(LanguageTest, FormListKeepsTheLastTextOfAnEntry) {
     EXPECT_EQ(growing.Count(), 12u);
 }
 
+// Texts are bounded once they leave the script: one text, and the table as a whole.
+TEST_F(LanguageTest, OversizedTextsStopTheFileAndAreLogged) {
+    const std::string text4k = "var k4 = new Array(4097).join('x');\n";  // 4096 bytes, the most a text may have
+    folder.Write("skripta/lang/main_cze.lng",
+                 text4k + "function main() {\n SetText(k4);\n SetText(k4 + 'y');\n SetText('after');\n}");
+    table.SetLanguage("cze");
+    table.InitByLanguage();
+    EXPECT_EQ(table.TOS(), 2) << "the text at its limit is kept, the longer one stops the file";
+    EXPECT_EQ(table.GetText(1).size(), 4096u);
+    const std::string written = folder.Read("log/script.htm");
+    EXPECT_NE(written.find("Řádek:4, Název: Out of string space"), std::string::npos) << written;
+    EXPECT_NE(written.find("main_cze.lng"), std::string::npos);
+
+    // Texts of 4 KiB without end: the table stops at 1 MiB.
+    clsLanguage endless(folder.Path(), log);
+    folder.Write("skripta/lang/main_eng.lng", text4k + "function main() { for (;;) SetText(k4); }");
+    endless.SetLanguage("eng");
+    endless.InitByLanguage();
+    EXPECT_EQ(endless.TOS() - 1, 256);
+
+    // A form's list: an entry set again replaces its text, so only what is kept counts.
+    folder.Write("skripta/lang/results_cze.lng",
+                 text4k + "function main() {\n for (var i = 0; i < 1000; i++) SetText(1, k4);\n"
+                          " for (var j = 1; ; j++) SetText(j, k4);\n}");
+    FormTexts growing;
+    LoadFormTexts(growing, folder.Path(), "results", "cze", log);
+    EXPECT_EQ(growing.Count(), 256u);
+    folder.Write("skripta/lang/game_cze.lng", text4k + "function main() {\n SetText(1, 'a');\n SetText(2, k4 + k4);\n}");
+    FormTexts fixed(6);
+    LoadFormTexts(fixed, folder.Path(), "game", "cze", log);
+    EXPECT_EQ(fixed.Text(1), "a");
+    EXPECT_TRUE(fixed.Text(2).empty());
+    EXPECT_NE(folder.Read("log/script.htm").find("Řádek:4, Název: Out of string space"), std::string::npos);
+}
+
 TEST(ModeMembers, SetTheModifiersFromAScript) {
     TestFolder folder;
     Program program(folder.Path(), CommandLine{});

@@ -1,6 +1,8 @@
 // Map loading on small fixture maps.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/GameError.h"
 #include "startup/Program.h"
 #include "world/MapFormat.h"
@@ -142,6 +144,40 @@ TEST_F(MapLoaderTest, ScrollLimitsFromTheBackLayer) {
     EXPECT_NE(debug.find("Nejnižší v Y ose: <b>200</b>, Nejvyšší v Y ose: <b>680</b>"), std::string::npos);
 }
 
+// A check either passes or raises an error that names the file it refuses.
+void ExpectRefusal(const std::function<void()>& check, bool refused, const std::string& file) {
+    try {
+        check();
+        EXPECT_FALSE(refused) << "accepted";
+    } catch (const GameError& e) {
+        EXPECT_TRUE(refused) << e.Description();
+        EXPECT_NE(e.Description().find(file), std::string::npos) << e.Description();
+    }
+}
+
+TEST(MapLimits, ObjectCountAndSolidBlocks) {
+    const struct {
+        int16_t lastObject;
+        bool refused;
+    } counts[] = {{0, false}, {kMaxMapObjects - 1, false}, {kMaxMapObjects, true}, {32767, true}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.lastObject);
+        const MapHeader header{c.lastObject, 0, "nebe.bmp", "boj.xm"};
+        ExpectRefusal([&] { CheckObjectCount(header, "obri.vks"); }, c.refused, "obri.vks");
+    }
+
+    // A part of a cell counts as a cell: a 48 x 40 texture covers 2 x 2 cells.
+    const struct {
+        int16_t width, height;
+        bool refused;
+    } blocks[] = {{2, 2, false}, {0, 0, false}, {3, 1, true}, {1, 3, true}, {511, 511, true}};
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(std::to_string(b.width) + " x " + std::to_string(b.height));
+        const TextureInfo info{5, b.width, b.height, 48, 40};
+        ExpectRefusal([&] { CheckSolidBlock(info, "zed.info"); }, b.refused, "zed.info");
+    }
+}
+
 TEST_F(MapLoaderTest, BadMapsRaiseErrors) {
     MapObjectRecord wall = Object("a", 0, 0);
     wall.Passable = false;
@@ -159,7 +195,11 @@ TEST_F(MapLoaderTest, BadMapsRaiseErrors) {
         replaced("\"a.bmp\",0", "\"a.bmp\",20000"),      // a solid block outside the grid
         replaced("\"a.bmp\"", "\"none.bmp\""),           // missing texture and .info
         replaced("nebe.bmp", "none.bmp"),                // missing background
+        replaced("1,0", "10000,0"),                      // more objects than a map may hold
+        replaced("\"a.bmp\"", "\"wide.bmp\""),           // a solid block wider than its texture
     };
+    folder.Write("gfx/textures/1/wide.bmp", "");
+    folder.Write("gfx/textures/1/wide.info", "0,3,1\r\n64,32\r\n");
     for (const std::string& text : cases) {
         folder.Write("mapy/test.vks", clsCoding::Encode(text));
         EXPECT_THROW(Load(), GameError) << text;

@@ -1,6 +1,7 @@
 // Map objects, item pick-ups and the script object's layer, camera and weapon-table members.
 #include <gtest/gtest.h>
 
+#include "core/TextLimits.h"
 #include "engine/Game.h"
 #include "players/clsPlayer.h"
 #include "scripting/clsScripts.h"
@@ -95,6 +96,89 @@ TEST_F(ObjectsTest, PickUpsRespawnUnlessTemporary) {
     broken.SetSpecial("broken");
     EXPECT_NO_THROW(broken.PickUp(0, 1));
     EXPECT_EQ(player.Health(), 70);
+}
+
+TEST_F(ObjectsTest, ItemScriptsReadAndSetEveryMember) {
+    folder.Write("skripta/zbrane/look.script",
+                 "function proc() {\n"
+                 "  Item.SpecVal = [Item.Visible, Item.Index, Item.X, Item.Y, Item.Width, Item.Height,\n"
+                 "    Item.FrameWidth, Item.FrameHeight, Item.Typ, Item.Jmeno, Item.D3D, Item.Blend, Item.AlfaBlend, Item.Angle,\n"
+                 "    Item.RotateSpeed, Item.PickUpAble, Item.Respawn, Item.Special, Item.Průchodnost].join();\n"
+                 "  Item.Visible = false; Item.Index = 7; Item.X = 10; Item.Y = 20; Item.Width = 128;\n"
+                 "  Item.Height = 16; Item.FramesX = 4; Item.FramesY = 2; Item.AnimAble = true; Item.Typ = 3;\n"
+                 "  Item.Jmeno = 'lampa'; Item.D3D = false; Item.Blend = 0.25; Item.AlfaBlend = true;\n"
+                 "  Item.Rotating = true; Item.RotateSpeed = 0.125; Item.SetRespawn = 500; Item.Docasny = true;\n"
+                 "  Item.Průchodnost = 2; Item.Special = 'next'; Item.ClearRespawn();\n"
+                 "}");
+    folder.Write("skripta/zbrane/next.script", "function proc() {}");
+    clsObject item(&program);
+    item.Index = 3;
+    item.X = 100;
+    item.Y = 50;
+    item.Width = 64;
+    item.Height = 32;
+    item.FramesX = 2;
+    item.Typ = 1;
+    item.Jmeno = "krabice";
+    item.Blend = 0.5f;
+    item.Angle = 0.75f;
+    item.RotateSpeed = 0.5f;
+    item.PickUpAble = true;
+    item.Pruchodnost = 1;
+    item.SetSpecial("look");
+    item.PickUp(0, 1);
+
+    EXPECT_EQ(item.SpecVal, "true,3,100,50,64,32,32,32,1,krabice,true,0.5,0,0.75,0.5,true,true,look,1");
+    EXPECT_FALSE(item.Visible);
+    EXPECT_EQ(item.Index, 7);
+    EXPECT_EQ(item.X, 10);
+    EXPECT_EQ(item.Y, 20);
+    EXPECT_EQ(item.FrameWidth(), 32);
+    EXPECT_EQ(item.FrameHeight(), 8);
+    EXPECT_TRUE(item.AnimAble);
+    EXPECT_EQ(item.Typ, 3);
+    EXPECT_EQ(item.Jmeno, "lampa");
+    EXPECT_FALSE(item.D3D);
+    EXPECT_EQ(item.Blend, 0.25f);
+    EXPECT_TRUE(item.AlfaBlend);
+    EXPECT_TRUE(item.Rotating);
+    EXPECT_EQ(item.RotateSpeed, 0.125f);
+    EXPECT_EQ(item.SetRespawn, 500);
+    EXPECT_TRUE(item.Docasny);
+    EXPECT_EQ(item.Pruchodnost, 2);
+    EXPECT_EQ(item.ItemScript(), "function proc() {}");
+    EXPECT_FALSE(item.Respawn) << "the script brought the item straight back";
+}
+
+TEST_F(ObjectsTest, ItemMembersRefuseWhatCannotBeKept) {
+    clsObject item(&program);
+    clsPlayer& player = program.Players.At(1);
+    player.sName = "Hrac";
+    const std::string tooLong = "new Array(" + std::to_string(kMaxScriptTextBytes + 2) + ").join('x')";
+    const std::string statements[] = {
+        "Item.FramesX = 0",  "Item.FramesY = -1", "Item.Width = 0",
+        "Item.Height = 0",   "var n = Item.FramesX", "Item.Angle = 1",
+        "Item.SpecVal = " + tooLong, "Item.Jmeno = " + tooLong, "Player.sName = " + tooLong,
+    };
+    for (const std::string& statement : statements) {
+        SCOPED_TRACE(statement);
+        ScriptControl control;
+        control.AddObject("Item", item, true);
+        control.AddObject("Player", player, true);
+        control.AddCode("function proc() {\n" + statement + ";\n}");
+        try {
+            control.Run("proc");
+            ADD_FAILURE() << "accepted";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.Line(), 2);
+        }
+    }
+    EXPECT_EQ(item.FramesX, 1);
+    EXPECT_EQ(item.FramesY, 1);
+    EXPECT_EQ(item.Width, 0) << "untouched";
+    EXPECT_EQ(item.Angle, 0);
+    EXPECT_EQ(item.SpecVal, "");
+    EXPECT_EQ(player.sName, "Hrac");
 }
 
 TEST_F(ObjectsTest, ScriptObjectMembers) {

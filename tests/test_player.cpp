@@ -310,6 +310,32 @@ TEST_F(PlayerTest, FiringRateAmmunitionAndWalls) {
     EXPECT_EQ(sounds.size(), soundsBefore);
 }
 
+TEST_F(PlayerTest, WeaponsDroppedInOnePassKeepTheirOwnItems) {
+    clsPlayer& other = program.Players.At(2);
+    other.Player = 2;
+    other.InitializePlayer("t");
+    other.SetX(local().X() + 200);
+    for (clsPlayer* p : {&local(), &other}) {
+        p->EnableWeapon(3);
+        for (int step = 0; step < 20 && p->WeaponChange; ++step) p->MachniWeapon();
+        ASSERT_EQ(p->Weapon(), 3);
+    }
+    // Both die on the same millisecond.
+    local().SetHealth(0);
+    other.SetHealth(0);
+    ASSERT_EQ(game->WeaponItems.size(), 2u);
+    for (clsPlayer* p : {&local(), &other}) {
+        const int column = static_cast<int>(std::nearbyint((p->X() - game->world.MapOffsetX) / 32));
+        const int row = static_cast<int>(std::nearbyint((p->Y - game->world.MapOffsetY) / 32));
+        const ObjectCell& cell = game->world.ObjectGrid.At(column, row);
+        ASSERT_TRUE(cell.WeaponPresent);
+        const auto item = game->WeaponItems.find(cell.WeaponKey);
+        ASSERT_NE(item, game->WeaponItems.end());
+        EXPECT_FLOAT_EQ(item->second->X, static_cast<float>(p->X() - game->world.MapOffsetX))
+            << "each cell names the weapon that lies in it";
+    }
+}
+
 TEST_F(PlayerTest, HealthLimits) {
     local().AddHealth(30);
     EXPECT_EQ(local().Health(), 100);

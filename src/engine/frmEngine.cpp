@@ -112,6 +112,7 @@ void frmEngine::Form_Load() {
     }
     m_displayOpen = true;
     m_game.Particles.SetImage(m_graphics.ParticleSurface());
+    m_game.Particles.SetDisplay(&m_graphics.Display());
     DirectInput->Initialize(m_graphics.Display().WindowId());
     DirectInput->SetCursor(static_cast<float>(m_program.ScreenW) / 2, static_cast<float>(m_program.ScreenH) / 2);
     m_program.Audio.Initialize(static_cast<int32_t>(m_graphics.Display().WindowId()));
@@ -124,7 +125,7 @@ void frmEngine::Form_Load() {
 
     MapLoadContext context{
         m_program,
-        [this](const std::filesystem::path& path, bool texture) { return m_graphics.LoadSurface(path, texture); },
+        [this](const std::filesystem::path& path, bool texture) { return m_graphics.LoadSharedSurface(path, texture); },
         [this](const std::string& caption) { DrawLoadingScreen(caption); }};
     LoadMap(m_world, m_mapName, true, &m_mapScript, context);
     m_mapLoaded = true;

@@ -13,10 +13,10 @@ FormTexts::FormTexts(size_t fixedSize) : m_fixed(fixedSize > 0), m_texts(fixedSi
 void FormTexts::SetText(int16_t index, const std::string& text) {
     if (index < 1) RaiseSubscript();
     const auto slot = static_cast<size_t>(index);
-    if (slot > m_texts.size()) {
-        if (m_fixed) RaiseSubscript();
-        m_texts.resize(slot);
-    }
+    if (slot > m_texts.size() && m_fixed) RaiseSubscript();
+    CheckScriptText(text);
+    m_budget.Replace(slot <= m_texts.size() ? m_texts[slot - 1].size() : 0, text.size());
+    if (slot > m_texts.size()) m_texts.resize(slot);
     m_texts[slot - 1] = text;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextLimits.h"
 #include "platform/ScriptBinding.h"
 
 class clsLogWrite;
@@ -17,6 +18,8 @@ class FormTexts : public ScriptObject {
 public:
     explicit FormTexts(size_t fixedSize = 0);
 
+    /// Sets entry index. A text longer than kMaxScriptTextBytes, or one that would take the list
+    /// past kMaxScriptTableBytes, raises "Out of string space" and is not kept.
     void SetText(int16_t index, const std::string& text);
     /// Entry index, or "" when it was never set.
     const std::string& Text(size_t index) const;
@@ -27,6 +30,7 @@ public:
 private:
     bool m_fixed;
     std::vector<std::string> m_texts;
+    ScriptTextBudget m_budget;
 };
 
 /// Fills a form's list from skripta/lang/<form>_<lang>.lng: the list is added as "OBJ" and the

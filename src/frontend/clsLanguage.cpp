@@ -33,6 +33,8 @@ std::string clsLanguage::GetText(int16_t index) const {
 
 void clsLanguage::SetText(const std::string& text) {
     if (m_next == std::numeric_limits<int16_t>::max()) RaiseOverflow();
+    CheckScriptText(text);
+    m_budget.Replace(0, text.size());
     m_texts.push_back(text);
     ++m_next;
 }

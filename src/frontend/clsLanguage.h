@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TextLimits.h"
 #include "platform/ScriptBinding.h"
 
 class clsLogWrite;
@@ -33,7 +34,8 @@ public:
     /// Text number index; an index outside 1 .. TOS - 1 raises Subscript out of range.
     std::string GetText(int16_t index) const;
 
-    /// Appends the next text.
+    /// Appends the next text. A text longer than kMaxScriptTextBytes, or one that would take the
+    /// table past kMaxScriptTableBytes, raises "Out of string space" and is not kept.
     void SetText(const std::string& text);
 
     const ScriptClass& GetScriptClass() const override;
@@ -43,6 +45,7 @@ private:
     const clsLogWrite& m_log;
     std::string m_code = std::string(kCodeLength, ' ');
     std::vector<std::string> m_texts;
+    ScriptTextBudget m_budget;
     int16_t m_next = 1;
 };
 

@@ -425,13 +425,16 @@ void Display::ZobrazSprajt(Surface& tex, float x, float y, int16_t srcW, int16_t
     const float left = x + offX;
     const float top = y + offY;
     const Rect dest{round32(left), round32(top), round32(left + destW), round32(top + destH)};
+    // Additive sprites add their texels in full: the opacity plays no part. Drawn at full alpha, the
+    // renderer's add mode weighs each texel by the key alone (1 drawn, 0 skipped).
+    const bool additive = blendMode == kAdditiveBlend;
     std::array<QuadVertex, 4> quad{};
-    BuildQuad(quad, src, dest, r, g, b, alpha, angle, texW, texH);
+    BuildQuad(quad, src, dest, r, g, b, additive ? 1.0f : alpha, angle, texW, texH);
 
     SDL_Texture* texture = d.TextureOf(*tex.m_state);
     if (texture == nullptr) RaiseDrawError("Nelze vytvořit texturu");
     // Key pixels have alpha 0, so they add nothing and blend to nothing alike.
-    SDL_SetTextureBlendMode(texture, blendMode == kAdditiveBlend ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     if (angle == 0) {
         DrawAxisAligned(d.renderer, texture, quad, tex.Width(), tex.Height());
         return;

@@ -109,8 +109,8 @@ public:
     /// Draws the source rectangle src (Right and Bottom inclusive) of a texW x texH texture as a
     /// destW x destH quad at (x + offX, y + offY), rounded halves-to-even; a destW or destH of 0 means
     /// srcW or srcH and is written back. The quad is turned by angle (see BuildQuad), its texels are
-    /// multiplied by (r, g, b) and blended by alpha, or added to the screen when blendMode is
-    /// kAdditiveBlend. Key pixels never draw. Raises GameError when the renderer refuses, which the
+    /// multiplied by (r, g, b) and blended by alpha, or added to the screen in full (alpha plays no
+    /// part) when blendMode is kAdditiveBlend. Key pixels never draw. Raises GameError when the renderer refuses, which the
     /// game treats as a lost display.
     void ZobrazSprajt(Surface& tex, float x, float y, int16_t srcW, int16_t srcH, float offX, float offY,
                       const Rect& src, int16_t& destW, int16_t& destH, int32_t blendMode, float alpha, float r,

@@ -130,7 +130,38 @@ public:
                                                let);
     }
 
+    /// Which sides of a field a script may use.
+    enum class FieldAccess { kReadWrite, kReadOnly, kWriteOnly };
+
+    /// A plain data member as a property: a script reads it and assigns it directly.
+    template <typename T, typename V>
+    ScriptClass& Field(std::string name, V T::*field, FieldAccess access = FieldAccess::kReadWrite) {
+        ScriptMember member;
+        member.name = std::move(name);
+        if (access != FieldAccess::kWriteOnly) member.get = FieldReader(field);
+        if (access != FieldAccess::kReadOnly) {
+            member.let = [field](ScriptObject& self, const ScriptValue& value) {
+                static_cast<T&>(self).*field = FromScript<V>(value);
+            };
+        }
+        m_members.push_back(std::move(member));
+        return *this;
+    }
+
+    /// A data member that a script reads directly and assigns through a member that checks the value.
+    template <typename T, typename V, typename S>
+    ScriptClass& Field(std::string name, V T::*field, void (T::*let)(S)) {
+        Property<T, std::decay_t<S>, S>(std::move(name), static_cast<std::decay_t<S> (T::*)() const>(nullptr), let);
+        m_members.back().get = FieldReader(field);
+        return *this;
+    }
+
 private:
+    template <typename T, typename V>
+    static std::function<ScriptValue(ScriptObject&)> FieldReader(V T::*field) {
+        return [field](ScriptObject& self) { return ToScript(static_cast<T&>(self).*field); };
+    }
+
     template <typename T, typename R, typename... A, typename F>
     ScriptClass& AddMethod(std::string name, F invoke) {
         ScriptMember member;

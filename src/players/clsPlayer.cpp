@@ -378,7 +378,11 @@ void clsPlayer::DropWeapon() {
     item->Docasny = true;
     item->X = static_cast<float>(m_x - world.MapOffsetX);
     item->Y = static_cast<float>(Y - world.MapOffsetY);
-    const std::string key = FormatNumber(m_program.Clock->Milliseconds()) + "key";
+    // Keyed by the tick count; weapons dropped within one tick get a running number after it, so
+    // that none replaces another (and no cell names a weapon lying elsewhere).
+    const std::string tickKey = FormatNumber(m_program.Clock->Milliseconds()) + "key";
+    std::string key = tickKey;
+    for (int repeat = 2; game.WeaponItems.contains(key); ++repeat) key = tickKey + std::to_string(repeat);
     const int column = round16(item->X / kTile);
     const int row = round16(item->Y / kTile);
     if (Grid<ObjectCell>::Contains(column, row)) {

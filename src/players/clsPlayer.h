@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextLimits.h"
 #include "platform/ScriptBinding.h"
 #include "players/Skin.h"
 #include "players/WeaponRecord.h"
@@ -159,7 +160,10 @@ public:
 
     // Script faces of plain fields.
     std::string GetName() const { return sName; }
-    void LetName(const std::string& name) { sName = name; }
+    void LetName(const std::string& name) {
+        CheckScriptText(name);  // the name goes into every chat line and the frag table
+        sName = name;
+    }
     int32_t GetState() const { return State; }
     void LetState(int32_t state) { State = state; }
     float GetY() const { return Y; }

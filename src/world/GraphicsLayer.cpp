@@ -86,6 +86,15 @@ std::shared_ptr<platform::Surface> GraphicsLayer::LoadSurface(const std::filesys
     return surface;
 }
 
+std::shared_ptr<platform::Surface> GraphicsLayer::LoadSharedSurface(const std::filesystem::path& path,
+                                                                     bool texture) {
+    std::weak_ptr<platform::Surface>& slot = m_shared[{path.string(), texture}];
+    if (auto surface = slot.lock()) return surface;
+    auto surface = LoadSurface(path, texture);
+    slot = surface;
+    return surface;
+}
+
 std::shared_ptr<platform::Surface> GraphicsLayer::Fixed(const char* gamePath) {
     return LoadSurface(m_program.Resolve(gamePath), true);
 }
@@ -289,17 +298,22 @@ void GraphicsLayer::ResizeSkinSurfaces(int players) {
 
 void GraphicsLayer::LoadSkinSurfaces(int player, const std::string& skin) {
     if (player < 1) RaiseSubscript();
+    // All four are loaded before any is swapped in: a skin with a missing part must not leave the
+    // player half in the new skin.
+    std::array<std::shared_ptr<platform::Surface>, kSkinParts> loaded;
+    for (size_t part = 0; part < loaded.size(); ++part) {
+        loaded[part] = LoadSurface(m_program.Resolve("\\gfx\\" + skin + "\\" + kSkinBitmaps[part]), true);
+    }
     if (static_cast<size_t>(player) > m_skins[kHead].size()) ResizeSkinSurfaces(player);
-    for (int part = 0; part < kSkinParts; ++part) {
-        m_skins[static_cast<size_t>(part)][static_cast<size_t>(player - 1)] =
-            LoadSurface(m_program.Resolve("\\gfx\\" + skin + "\\" + kSkinBitmaps[part]), true);
+    for (size_t part = 0; part < loaded.size(); ++part) {
+        m_skins[part][static_cast<size_t>(player - 1)] = std::move(loaded[part]);
     }
 }
 
-platform::Surface* GraphicsLayer::SkinSurface(int part, const clsPlayer& player) const {
-    const auto& table = m_skins[static_cast<size_t>(part)];
-    if (player.Player < 1 || player.Player > table.size()) return nullptr;
-    return table[player.Player - 1u].get();
+platform::Surface* GraphicsLayer::SkinSurface(int part, int player) const {
+    const auto& table = m_skins.at(static_cast<size_t>(part));
+    if (player < 1 || static_cast<size_t>(player) > table.size()) return nullptr;
+    return table[static_cast<size_t>(player - 1)].get();
 }
 
 void GraphicsLayer::DrawPart(platform::Surface& surface, float x, float y, int16_t frameX, int16_t frameY, int16_t w,
@@ -341,7 +355,7 @@ void GraphicsLayer::DrawFireGlow(const clsPlayer& player) {
 }
 
 void GraphicsLayer::DrawLegs(const clsPlayer& player) {
-    if (platform::Surface* surface = SkinSurface(kLegs, player)) {
+    if (platform::Surface* surface = SkinSurface(kLegs, player.Player)) {
         const SkinPart& legs = player.Geometry().Legs;
         DrawPart(*surface, player.Legs_X(), player.Legs_Y(), player.FrameX_Legs(), player.FrameY_Legs(), legs.framew,
                  legs.frameh, player, true, 0);
@@ -349,7 +363,7 @@ void GraphicsLayer::DrawLegs(const clsPlayer& player) {
 }
 
 void GraphicsLayer::DrawBody(const clsPlayer& player) {
-    if (platform::Surface* surface = SkinSurface(kBody, player)) {
+    if (platform::Surface* surface = SkinSurface(kBody, player.Player)) {
         const SkinPart& body = player.Geometry().Body;
         DrawPart(*surface, player.Body_X(), player.Body_Y(), player.FrameX_Body(), player.FrameY_Body(), body.framew,
                  body.frameh, player, true, 0);
@@ -357,7 +371,7 @@ void GraphicsLayer::DrawBody(const clsPlayer& player) {
 }
 
 void GraphicsLayer::DrawHead(const clsPlayer& player) {
-    if (platform::Surface* surface = SkinSurface(kHead, player)) {
+    if (platform::Surface* surface = SkinSurface(kHead, player.Player)) {
         const SkinPart& head = player.Geometry().Head;
         DrawPart(*surface, player.Head_X(), player.Head_Y(), player.FrameX_Head(), 0, head.framew, head.frameh, player,
                  false, 0);
@@ -367,7 +381,7 @@ void GraphicsLayer::DrawHead(const clsPlayer& player) {
 void GraphicsLayer::DrawWeaponArm(const clsPlayer& player) {
     constexpr int kFlashWidth = 32;
     constexpr int kFlashHeight = 16;
-    platform::Surface* surface = SkinSurface(kArms, player);
+    platform::Surface* surface = SkinSurface(kArms, player.Player);
     if (!surface) return;
     const SkinPart& arms = player.Geometry().Weapon;
     // The arm turns with the aim about its own centre; the flash sits at the muzzle.

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Display.h"
@@ -34,6 +35,9 @@ public:
     /// Loads a bitmap with a colour key ((0, 0, 0) means magenta); raises a GameError when it cannot.
     std::shared_ptr<platform::Surface> LoadSurface(const std::filesystem::path& path, bool texture, uint8_t r = 0,
                                                    uint8_t g = 0, uint8_t b = 0);
+    /// The same, but one file's pixels are loaded once however many ask for them (a map names the
+    /// same bitmap for many objects): while any holder keeps the surface, the same one is handed out.
+    std::shared_ptr<platform::Surface> LoadSharedSurface(const std::filesystem::path& path, bool texture);
     /// Closes the display; the loaded surfaces keep their pixels.
     void ReleaseDisplay();
     bool IsDisplayReady() const { return m_display.IsDisplayReady(); }
@@ -68,10 +72,15 @@ public:
     platform::Surface* HolesSurface() const { return m_holes.get(); }
     std::shared_ptr<platform::Surface> ParticleSurface() const { return m_particle; }
 
-    /// Loads a skin's four bitmaps into a player's slot; raises a GameError when one is missing.
+    /// The parts of a skin, in the order its bitmaps are loaded.
+    enum SkinPartIndex { kHead, kBody, kLegs, kArms, kSkinParts };
+    /// Loads a skin's four bitmaps into a player's slot. When one is missing or unreadable it raises a
+    /// GameError and the slot keeps the whole previous skin.
     void LoadSkinSurfaces(int player, const std::string& skin);
     /// Sizes the per-player skin tables to the players (keeping what they hold).
     void ResizeSkinSurfaces(int players);
+    /// A player's bitmap of one skin part, or nullptr when none is loaded.
+    platform::Surface* SkinSurface(int part, int player) const;
 
     // One player, part by part, in drawing order.
     void DrawShadow(const clsPlayer& player, const World& world);
@@ -105,10 +114,11 @@ private:
     std::array<std::shared_ptr<platform::Surface>, kEffectImages> m_effects;
     std::shared_ptr<platform::Surface> m_muzzleFlash, m_behind, m_bullets, m_cross, m_particle;
 
+    // Surfaces handed out by LoadSharedSurface, by resolved path and kind; held only by their users.
+    std::map<std::pair<std::string, bool>, std::weak_ptr<platform::Surface>> m_shared;
+
     // Skin parts by player number - 1: head, body, legs, arms with weapon.
-    enum SkinPartIndex { kHead, kBody, kLegs, kArms, kSkinParts };
     std::array<std::vector<std::shared_ptr<platform::Surface>>, kSkinParts> m_skins;
-    platform::Surface* SkinSurface(int part, const clsPlayer& player) const;
     void DrawPart(platform::Surface& surface, float x, float y, int16_t frameX, int16_t frameY, int16_t w, int16_t h,
                   const clsPlayer& player, bool tinted, float angle);
 };

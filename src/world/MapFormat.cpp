@@ -55,6 +55,27 @@ MapObjectRecord ReadMapObject(RecordReader& reader) {
     return o;
 }
 
+void CheckObjectCount(const MapHeader& header, const std::string& map) {
+    const int32_t objects = header.LastObject + 1;
+    if (objects > kMaxMapObjects) {
+        throw GameError(ErrorNumber::kInvalidProcedureCall,
+                        "The map " + map + " holds " + std::to_string(objects) + " objects; a map may hold at most " +
+                            std::to_string(kMaxMapObjects));
+    }
+}
+
+void CheckSolidBlock(const TextureInfo& info, const std::string& file) {
+    const auto cells = [](int16_t pixels) { return (pixels + kMapCellPixels - 1) / kMapCellPixels; };
+    const int across = cells(info.Width);
+    const int down = cells(info.Height);
+    if (info.SolidWidth > across || info.SolidHeight > down) {
+        throw GameError(ErrorNumber::kInvalidProcedureCall,
+                        file + ": the solid block of " + std::to_string(info.SolidWidth) + " x " +
+                            std::to_string(info.SolidHeight) + " cells is larger than the texture's " +
+                            std::to_string(across) + " x " + std::to_string(down) + " cells");
+    }
+}
+
 TextureInfo ReadTextureInfo(RecordReader& reader) {
     TextureInfo info;
     info.SolidTop = reader.Int16();

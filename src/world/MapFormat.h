@@ -10,6 +10,10 @@
 //
 //   .info line 1      solid top offset, solid width, solid height (cells)
 //   .info line 2      width, height (pixels)
+//
+// A map holds at most kMaxMapObjects records, and a solid block is no larger than the cells its
+// texture covers: the game's maps use a few hundred objects, and a careless or hostile file must not
+// take minutes and gigabytes to load.
 #pragma once
 
 #include <cstdint>
@@ -53,8 +57,18 @@ struct TextureInfo {
     int16_t Height = 0;
 };
 
+/// The most object records (swap points included) a map may hold.
+inline constexpr int32_t kMaxMapObjects = 10000;
+/// The size of a map cell in pixels, by which .info files measure solid blocks.
+inline constexpr int16_t kMapCellPixels = 32;
+
 /// Records 1 and 2.
 MapHeader ReadMapHeader(RecordReader& reader);
+/// Raises Invalid procedure call, naming the map, when its header announces more than kMaxMapObjects.
+void CheckObjectCount(const MapHeader& header, const std::string& map);
+/// Raises Invalid procedure call, naming the .info file, when the solid block has more columns or
+/// rows than the texture's width and height cover (a part of a cell counts as a cell).
+void CheckSolidBlock(const TextureInfo& info, const std::string& file);
 /// One object record; a texture field shorter than 4 characters raises Invalid procedure call,
 /// a field that does not convert Type mismatch or Overflow.
 MapObjectRecord ReadMapObject(RecordReader& reader);

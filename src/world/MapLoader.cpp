@@ -125,7 +125,10 @@ void AddMapObject(World& world, MapLoadContext& context, LoadState& state, MapOb
         cell.Front = o.Front;
     }
     if (isNew) ++state.textureCount;
-    if (!o.Passable) MarkSolid(world, cx, cy, info);
+    if (!o.Passable) {
+        CheckSolidBlock(info, TextureBase(o) + ".info");
+        MarkSolid(world, cx, cy, info);
+    }
 }
 
 }  // namespace
@@ -169,6 +172,7 @@ void LoadMapFile(World& world, const std::string& file, MapLoadContext& context)
     if (!cacheText) RaiseFileNotFound();
     RecordReader reader(text::FromFileBytes(*cacheText));
     const MapHeader header = ReadMapHeader(reader);
+    CheckObjectCount(header, file);
     world.MapMusic = header.Music;
     world.Background = context.LoadSurface(program.Resolve("\\gfx\\textures\\back\\" + header.Background), false);
 

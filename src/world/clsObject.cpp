@@ -5,6 +5,7 @@
 
 #include "core/Convert.h"
 #include "core/Text.h"
+#include "core/TextLimits.h"
 #include "engine/Game.h"
 #include "players/clsPlayer.h"
 #include "scripting/clsScripts.h"
@@ -97,17 +98,67 @@ void clsObject::PickUp(int16_t, int16_t player) {
     }
 }
 
+namespace {
+
+int16_t AtLeastOne(int16_t value) {
+    if (value < 1) throw GameError(ErrorNumber::kInvalidProcedureCall, "Invalid procedure call or argument");
+    return value;
+}
+
+}  // namespace
+
+void clsObject::LetWidth(int16_t value) { Width = AtLeastOne(value); }
+void clsObject::LetHeight(int16_t value) { Height = AtLeastOne(value); }
+void clsObject::LetFramesX(int16_t value) { FramesX = AtLeastOne(value); }
+void clsObject::LetFramesY(int16_t value) { FramesY = AtLeastOne(value); }
+
+void clsObject::LetJmeno(const std::string& name) {
+    CheckScriptText(name);
+    Jmeno = name;
+}
+
+void clsObject::LetSpecial(const std::string& name) {
+    CheckScriptText(name);
+    SetSpecial(name);
+}
+
+void clsObject::LetSpecVal(const std::string& value) {
+    CheckScriptText(value);
+    SpecVal = value;
+}
+
 const ScriptClass& clsObject::GetScriptClass() const {
+    using Access = ScriptClass::FieldAccess;
     static const ScriptClass cls = ScriptClass("clsObject")
-                                       .Property("X", &clsObject::GetX, &clsObject::LetX)
-                                       .Property("Y", &clsObject::GetY, &clsObject::LetY)
-                                       .Property("Visible", &clsObject::GetVisible, &clsObject::LetVisible)
-                                       .Property("Blend", &clsObject::GetBlend, &clsObject::LetBlend)
-                                       .Property("SpecVal", &clsObject::GetSpecVal, &clsObject::LetSpecVal)
-                                       .Property("Docasny", nullptr, &clsObject::LetDocasny)
-                                       .Property("SetRespawn", nullptr, &clsObject::LetSetRespawn)
+                                       .Field("Visible", &clsObject::Visible)
+                                       .Field("Index", &clsObject::Index)
+                                       .Field("X", &clsObject::X)
+                                       .Field("Y", &clsObject::Y)
+                                       .Field("Width", &clsObject::Width, &clsObject::LetWidth)
+                                       .Field("Height", &clsObject::Height, &clsObject::LetHeight)
+                                       .Property("FramesX", nullptr, &clsObject::LetFramesX)
+                                       .Property("FramesY", nullptr, &clsObject::LetFramesY)
                                        .Property("FrameWidth", &clsObject::FrameWidth, nullptr)
                                        .Property("FrameHeight", &clsObject::FrameHeight, nullptr)
-                                       .Method("ScriptSetRespawn", &clsObject::ScriptSetRespawn);
+                                       .Field("AnimAble", &clsObject::AnimAble, Access::kWriteOnly)
+                                       .Field("Typ", &clsObject::Typ)
+                                       .Field("Jmeno", &clsObject::Jmeno, &clsObject::LetJmeno)
+                                       .Field("D3D", &clsObject::D3D)
+                                       .Field("Blend", &clsObject::Blend)
+                                       .Property("AlfaBlend", &clsObject::GetAlfaBlend, &clsObject::LetAlfaBlend)
+                                       .Field("Angle", &clsObject::Angle, Access::kReadOnly)
+                                       .Field("Rotating", &clsObject::Rotating, Access::kWriteOnly)
+                                       .Field("RotateSpeed", &clsObject::RotateSpeed)
+                                       .Field("PickUpAble", &clsObject::PickUpAble)
+                                       .Field("Respawn", &clsObject::Respawn)
+                                       .Field("SetRespawn", &clsObject::SetRespawn, Access::kWriteOnly)
+                                       .Field("Docasny", &clsObject::Docasny, Access::kWriteOnly)
+                                       .Property("Special", &clsObject::Special, &clsObject::LetSpecial)
+                                       .Field("SpecVal", &clsObject::SpecVal, &clsObject::LetSpecVal)
+                                       .Field("Průchodnost", &clsObject::Pruchodnost)
+                                       .Method("PickUp", &clsObject::PickUp)
+                                       .Method("ScriptSetRespawn", &clsObject::ScriptSetRespawn)
+                                       .Method("mTmr_Tick", &clsObject::mTmr_Tick)
+                                       .Method("ClearRespawn", &clsObject::ClearRespawn);
     return cls;
 }

@@ -17,6 +17,8 @@ class clsObject : public ScriptObject {
 public:
     /// Milliseconds an item waits before it comes back.
     static constexpr int16_t kDefaultRespawn = 15000;
+    /// AlfaBlend's value for additive drawing, as scripts read and write it.
+    static constexpr int16_t kAdditive = -1;
 
     /// An object of the running program (its clock, chance and script host); without one it only
     /// holds its fields.
@@ -65,22 +67,25 @@ public:
     /// The respawn wait is over: the item is back, unless it was temporary.
     void mTmr_Tick();
     void ScriptSetRespawn(bool value) { Respawn = value; }
+    /// The item is back at once.
+    void ClearRespawn() { Respawn = false; }
 
+    /// Every public member, for the scripts that are handed the object ("Item" in item scripts).
     const ScriptClass& GetScriptClass() const override;
 
-    // Script faces of plain fields.
-    float GetX() const { return X; }
-    void LetX(float x) { X = x; }
-    float GetY() const { return Y; }
-    void LetY(float y) { Y = y; }
-    bool GetVisible() const { return Visible; }
-    void LetVisible(bool v) { Visible = v; }
-    float GetBlend() const { return Blend; }
-    void LetBlend(float b) { Blend = b; }
-    std::string GetSpecVal() const { return SpecVal; }
-    void LetSpecVal(const std::string& v) { SpecVal = v; }
-    void LetDocasny(bool v) { Docasny = v; }
-    void LetSetRespawn(int16_t ms) { SetRespawn = ms; }
+    // Script faces of the fields a script may not set to anything at all. Sizes and frame counts
+    // below 1 would leave the object impossible to draw, so they are refused where the script sets
+    // them; texts are bounded as every text a script hands over.
+    void LetWidth(int16_t value);
+    void LetHeight(int16_t value);
+    void LetFramesX(int16_t value);
+    void LetFramesY(int16_t value);
+    /// Additive drawing as the 16-bit value scripts see: -1 (all bits set) is additive.
+    int16_t GetAlfaBlend() const { return AlfaBlend ? kAdditive : 0; }
+    void LetAlfaBlend(int16_t value) { AlfaBlend = value == kAdditive; }
+    void LetJmeno(const std::string& name);
+    void LetSpecial(const std::string& name);
+    void LetSpecVal(const std::string& value);
 
 private:
     Program* m_program;

@@ -83,6 +83,12 @@ void clsParticles::DrawParticle(platform::Display& display, const Particle& part
 }
 
 void clsParticles::BltParticles(platform::Display& display, double offsetX, double offsetY) {
+    Step(&display, offsetX, offsetY);
+}
+
+void clsParticles::BltParticles() { Step(m_display, m_world->MapOffsetX, m_world->MapOffsetY); }
+
+void clsParticles::Step(platform::Display* display, double offsetX, double offsetY) {
     size_t b = 0;
     while (b < m_bursts.size()) {
         ParticleBurst& burst = m_bursts[b];
@@ -97,7 +103,7 @@ void clsParticles::BltParticles(platform::Display& display, double offsetX, doub
                 continue;
             }
             Fly(particle, burst);
-            DrawParticle(display, particle, burst, offsetX, offsetY);
+            if (display) DrawParticle(*display, particle, burst, offsetX, offsetY);
         }
         if (over) {
             m_bursts.erase(m_bursts.begin() + static_cast<std::ptrdiff_t>(b));
@@ -108,6 +114,9 @@ void clsParticles::BltParticles(platform::Display& display, double offsetX, doub
 }
 
 const ScriptClass& clsParticles::GetScriptClass() const {
-    static const ScriptClass cls = ScriptClass("clsParticles").Method("CreateExplosion", &clsParticles::CreateExplosion);
+    using ScriptFrame = void (clsParticles::*)();
+    static const ScriptClass cls = ScriptClass("clsParticles")
+                                       .Method("CreateExplosion", &clsParticles::CreateExplosion)
+                                       .Method("BltParticles", static_cast<ScriptFrame>(&clsParticles::BltParticles));
     return cls;
 }

@@ -55,6 +55,8 @@ public:
 
     /// The spark image, once the display has loaded it.
     void SetImage(std::shared_ptr<platform::Surface> image) { m_image = std::move(image); }
+    /// The display that scripts' BltParticles() draws on (nullptr: the sparks fly undrawn).
+    void SetDisplay(platform::Display* display) { m_display = display; }
 
     /// Starts a burst of count sparks at the screen position (x, y), spread evenly round a ring
     /// (the last one straight up). Each lives lifeMin + rnd * lifeRange frames and flies
@@ -68,6 +70,8 @@ public:
     /// per frame. A burst whose sparks are all past their life ends on the frame after; the burst
     /// that moves up into its place waits for the next frame.
     void BltParticles(platform::Display& display, double offsetX, double offsetY);
+    /// The same for scripts: on the display set with SetDisplay, by the world's camera offsets.
+    void BltParticles();
 
     size_t BurstCount() const { return m_bursts.size(); }
     const ParticleBurst& Burst(size_t index) const { return m_bursts.at(index); }
@@ -79,10 +83,12 @@ public:
 private:
     /// Moves one spark a frame on and bends its course.
     static void Fly(Particle& particle, const ParticleBurst& burst);
+    void Step(platform::Display* display, double offsetX, double offsetY);
     void DrawParticle(platform::Display& display, const Particle& particle, const ParticleBurst& burst,
                       double offsetX, double offsetY);
 
     std::shared_ptr<platform::Surface> m_image;
+    platform::Display* m_display = nullptr;
     Random* m_rng;
     const World* m_world;
     std::vector<ParticleBurst> m_bursts;
