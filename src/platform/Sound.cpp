@@ -20,6 +20,9 @@ constexpr double kHundredthsPerDecade = 2000.0;
 // Frames the device asks for at a time: about 23 ms at 44 100 Hz.
 constexpr int kBufferFrames = 1024;
 constexpr int kStereo = 2;
+// Every effect is mixed this far below its own level, so that a few loud sounds at once over the
+// music still stay under full scale (the mixer clips where its sum does not fit).
+constexpr float kEffectHeadroom = 0.5f;
 
 int16_t Scaled(int16_t sample, float gain) {
     const float value = std::round(static_cast<float>(sample) * gain);
@@ -66,7 +69,8 @@ public:
         // for each sound, before it starts, on a channel that is idle.
         Mix_HaltChannel(channel);
         Mix_UnregisterAllEffects(channel);
-        m_gains[static_cast<size_t>(channel)] = GainFor(volume, pan);
+        const StereoGain gain = GainFor(volume, pan);
+        m_gains[static_cast<size_t>(channel)] = {gain.Left * kEffectHeadroom, gain.Right * kEffectHeadroom};
         if (Mix_RegisterEffect(channel, &MixerOutput::ApplyGain, nullptr, this) == 0) return false;
         if (Mix_PlayChannel(channel, chunk, 0) < 0) {
             Mix_UnregisterAllEffects(channel);
