@@ -173,6 +173,25 @@ TEST_F(BotsTest, SightAndTheFireRule) {
     }
 }
 
+TEST_F(BotsTest, SightProceduresLogTheirErrorsAndGiveTheirDefault) {
+    game->Bots.CreateBot(1);
+    const float x = P(1).X();
+    const float y = P(1).Y;
+    EXPECT_TRUE(game->Bots.TestHurts(x + 20, y + 50, 1));
+    EXPECT_FALSE(game->Bots.TestHurts(x + 20, y + 100, 1)) << "the box's bottom edge is outside";
+    EXPECT_FALSE(folder.Exists("log/error.htm"));
+
+    EXPECT_FALSE(game->Bots.TestHurts(x + 20, y + 50, 17));
+    EXPECT_FALSE(game->Bots.IsFreeWay(17));
+    const std::string log = folder.Read("log/error.htm");
+    for (const char* procedure : {"TestHurts", "IsFreeWay"}) {
+        EXPECT_NE(log.find(std::string("<span style='color:red'><b>BOT_UI</b></span>: Procedura ") + procedure +
+                           ", Subscript out of range"),
+                  std::string::npos)
+            << procedure << "\n" << log;
+    }
+}
+
 TEST_F(BotsTest, ModesAndTheirRules) {
     folder.Write("skripta/modes/short.md", "function x(){ }");  // 16 characters: ignored
     folder.Write("skripta/modes/bonus.md", "function mode() { scr.MODE_AdditionalDamage(-5); scr.MODE_Gravity(0.5); }");

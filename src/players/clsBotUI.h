@@ -52,12 +52,16 @@ public:
     void Attacked(int16_t bot, int16_t attacker);
     /// The bot's new aim, crept toward its target.
     float AimStep(int16_t bot);
+    /// Whether the screen point lies in that player's box; false (and an error entry) for a player
+    /// that cannot be had.
+    bool TestHurts(float x, float y, int16_t player);
 
     BotRecord& Record(int16_t bot);
 
 private:
+    /// The first living player whose box holds the screen point, else -1.
     int16_t GetPlayer(float x, float y);
-    void LogError(const std::string& procedure, const std::string& description);
+    void LogError(const char* entry, const std::string& description);
 
     Game& m_game;
     Program& m_program;
