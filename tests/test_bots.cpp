@@ -193,16 +193,35 @@ TEST_F(BotsTest, SightProceduresLogTheirErrorsAndGiveTheirDefault) {
 }
 
 TEST_F(BotsTest, ModesAndTheirRules) {
-    folder.Write("skripta/modes/short.md", "function x(){ }");  // 16 characters: ignored
+    // Short files are ignored whatever their script says: 16 characters, the Czech one in 22 bytes.
+    for (const char* name : {"short", "czech"}) folder.Write(std::string("skripta/modes/") + name + ".cze", "K\n\n");
+    folder.Write("skripta/modes/short.md", "function x(){ }");
+    folder.Write("skripta/modes/czech.md", "// žluťoučký kůň");
     folder.Write("skripta/modes/bonus.md", "function mode() { scr.MODE_AdditionalDamage(-5); scr.MODE_Gravity(0.5); }");
     folder.Write("skripta/modes/bonus.cze", "Bonus\nPopis režimu\n");
-    program.Mod.DamageBonus = 9;
-    EXPECT_EQ(SelectMode(program, "short.md"), "");
-    EXPECT_EQ(program.Mod.DamageBonus, 0) << "reset, and the short file ignored";
+    for (const char* shortMode : {"short.md", "czech"}) {
+        program.Mod.DamageBonus = 9;
+        EXPECT_EQ(SelectMode(program, shortMode), "") << shortMode;
+        EXPECT_EQ(program.Mod.DamageBonus, 0) << "reset, and the short file ignored: " << shortMode;
+    }
     EXPECT_EQ(SelectMode(program, "bonus"), "Popis režimu");
     EXPECT_EQ(program.Mod.DamageBonus, -5);
     EXPECT_FLOAT_EQ(program.Mod.GravityFactor, 0.5f);
-    EXPECT_THROW(SelectMode(program, "missing.md"), GameError);
+
+    // A missing file is an error naming it; without its description a mode is not even begun.
+    folder.Write("skripta/modes/missing.cze", "M\n\n");
+    folder.Write("skripta/modes/undescribed.md", "function mode() { scr.MODE_AdditionalDamage(7); }");
+    for (const auto& [mode, missing] : {std::pair{"missing.md", "missing.md"}, {"undescribed", "undescribed.cze"}}) {
+        program.Mod.DamageBonus = 9;
+        try {
+            SelectMode(program, mode);
+            ADD_FAILURE() << mode;
+        } catch (const GameError& e) {
+            EXPECT_EQ(e.Number(), 53);
+            EXPECT_NE(e.Description().find(missing), std::string::npos) << e.Description();
+        }
+    }
+    EXPECT_EQ(program.Mod.DamageBonus, 9) << "the missing description stopped it before the reset and the script";
     SelectMode(program, "bonus.md");
 
     // A negative bonus takes from every direct hit.
