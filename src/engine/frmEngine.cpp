@@ -335,11 +335,12 @@ void frmEngine::HandleInput(const platform::InputEvent& event) {
         return;
     }
     // The window's own key events: P pauses the game, M ends it; Escape also ends a paused game,
-    // whose input devices are not polled.
+    // whose input devices are not polled. P and M are the letters of the player's keyboard layout,
+    // wherever they lie.
     if (event.Kind != platform::InputEvent::Type::KeyDown || event.Repeat) return;
-    if (event.Scancode == platform::Scancode::kP) SetPaused(!Paused);
+    if (event.Keycode == platform::Keycode::kP) SetPaused(!Paused);
     // M decides the game at once, with the score as it stands.
-    if (event.Scancode == platform::Scancode::kM && !m_game.GameOver) m_game.CheckFragLimit(true);
+    if (event.Keycode == platform::Keycode::kM && !m_game.GameOver) m_game.CheckFragLimit(true);
     if (event.Scancode == platform::Scancode::kEscape && Paused) m_game.NetAdmitted = false;
 }
 
