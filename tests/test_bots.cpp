@@ -192,6 +192,31 @@ TEST_F(BotsTest, SightProceduresLogTheirErrorsAndGiveTheirDefault) {
     }
 }
 
+TEST_F(BotsTest, BotLevelErrorsNameTheLevelAndTheScript) {
+    // The description an error gives, "" when there is none.
+    auto failure = [this](const std::string& level) -> std::string {
+        try {
+            SelectBotLevel(program, level);
+        } catch (const GameError& e) {
+            return e.Description();
+        }
+        return "";
+    };
+    EXPECT_NE(failure("prumer").find("File not found: "), std::string::npos);
+    EXPECT_NE(failure("prumer").find("botui.script"), std::string::npos);
+
+    folder.Write("skripta/botui.script", "function prumer() { scr.SetDohled(18); }\n"
+                                         "function broken() {\n  scr.Nope();\n}\n");
+    EXPECT_EQ(failure("prumer"), "");
+    EXPECT_EQ(program.Dohled, 18);
+    const std::string expert = failure("expert");
+    EXPECT_NE(expert.find("The bot level \"expert\" is not defined in "), std::string::npos) << expert;
+    EXPECT_NE(expert.find("botui.script"), std::string::npos) << expert;
+    const std::string broken = failure("broken");
+    EXPECT_NE(broken, "");
+    EXPECT_EQ(broken.find("is not defined in"), std::string::npos) << "an error inside a level keeps its own words";
+}
+
 TEST_F(BotsTest, ModesAndTheirRules) {
     // Short files are ignored whatever their script says: 16 characters, the Czech one in 22 bytes.
     for (const char* name : {"short", "czech"}) folder.Write(std::string("skripta/modes/") + name + ".cze", "K\n\n");

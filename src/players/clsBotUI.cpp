@@ -232,10 +232,20 @@ void clsBotUI::Brain(int16_t bot) {
 }
 
 void SelectBotLevel(Program& program, const std::string& level) {
+    const auto script = program.Resolve("\\skripta\\botui.script");
+    if (!FileExists(script)) RaiseFileNotFound(script.string());
     ScriptControl control;
     control.SetLanguage("jscript");
     clsScripts scr(program);
     control.AddObject("scr", scr, true);
-    control.AddCode(OpenFile(program.Resolve("\\skripta\\botui.script"), program.LogWriter));
-    control.Run(level);
+    control.AddCode(OpenFile(script, program.LogWriter));
+    try {
+        control.Run(level);
+    } catch (const ScriptError& e) {
+        // The script engine's words for a procedure that is not there name no file; a missing
+        // member inside the level keeps its own line and words.
+        const bool levelMissing = e.Number() == ErrorNumber::kNoSuchMember && e.Line() == 0;
+        if (!levelMissing) throw;
+        throw GameError(e.Number(), "The bot level \"" + level + "\" is not defined in " + script.string());
+    }
 }

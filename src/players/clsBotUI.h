@@ -68,6 +68,11 @@ private:
     std::array<BotRecord, kMaxPlayers + 1> m_records;
 };
 
+/// The bot levels the game offers, from harmless to deadly: each a procedure of skripta\botui.script.
+inline constexpr std::array<const char*, 6> kBotLevels = {"trotlik", "american", "blbec",
+                                                          "prumer",  "chytrak",  "smrtak"};
+
 /// Runs a bot level of skripta\botui.script ("trotlik" .. "smrtak"), which sets how far bots see
-/// and how eagerly they fire.
+/// and how eagerly they fire. A missing script, or a level it does not define, is an error naming
+/// the file and the level.
 void SelectBotLevel(Program& program, const std::string& level);

@@ -21,10 +21,15 @@ std::string ReadModeFile(const std::filesystem::path& path) {
 }
 }  // namespace
 
+std::string ModeName(const std::string& fileName) {
+    const std::string extension = ".md";
+    return fileName.size() > extension.size() && fileName.ends_with(extension)
+               ? fileName.substr(0, fileName.size() - extension.size())
+               : fileName;
+}
+
 std::string SelectMode(Program& program, const std::string& fileName) {
-    const std::string base = fileName.size() > 3 && fileName.substr(fileName.size() - 3) == ".md"
-                                 ? fileName.substr(0, fileName.size() - 3)
-                                 : fileName;
+    const std::string base = ModeName(fileName);
     const auto lines =
         text::SplitLines(ReadModeFile(program.Resolve("\\skripta\\modes\\" + base + "." + program.Lang)));
     const std::string description = lines.size() >= 2 ? lines[1] : "";

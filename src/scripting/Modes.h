@@ -6,6 +6,9 @@
 
 struct Program;
 
+/// The name of a mode given by its file name ("bazuky.md") or by its name ("bazuky").
+std::string ModeName(const std::string& fileName);
+
 /// Selects a mode for the next game: reads the description in the game's language, resets the rules,
 /// then runs the mode's "mode" when its file holds more than 16 characters. Returns the description's
 /// second line ("" when there is none). A missing description or mode file raises File not found
