@@ -100,6 +100,8 @@ TEST_F(StartupTest, WrongNamesAreToldWithTheValidOnesBeforeAnythingOpens) {
         {"--map sklad --level expert --bots 3", "--level expert: there is no such bot level",
          "the bot levels are: trotlik, american, blbec, prumer, chytrak, smrtak"},
         {"--map sklad --level expert", "--level expert: there is no such bot level", "trotlik, american"},
+        {"--mode ctf", "--mode ctf: there is no such game mode", "bazuky, deathmatch"},
+        {"--level expert", "--level expert: there is no such bot level", "trotlik, american"},
     };
     for (const Case& c : cases) {
         // Not headless: had the game got as far as a window, it would have opened one.
@@ -127,14 +129,14 @@ TEST_F(StartupTest, WrongNamesAreToldWithTheValidOnesBeforeAnythingOpens) {
     for (const NameCase& c : names) {
         const CommandLine line = ParseCommandLine(c.arguments);
         if (c.valid) {
-            EXPECT_NO_THROW(CheckCommandLineNames(line, folder.Path())) << c.arguments[1];
+            EXPECT_NO_THROW(CheckCommandLine(line, folder.Path())) << c.arguments[1];
         } else {
-            EXPECT_THROW(CheckCommandLineNames(line, folder.Path()), std::invalid_argument) << c.arguments[1];
+            EXPECT_THROW(CheckCommandLine(line, folder.Path()), std::invalid_argument) << c.arguments[1];
         }
     }
     std::filesystem::remove_all(folder.Path() / "mapy");
     try {
-        CheckCommandLineNames(ParseCommandLine({"--map", "sklad"}), folder.Path());
+        CheckCommandLine(ParseCommandLine({"--map", "sklad"}), folder.Path());
         ADD_FAILURE();
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("there are no maps (mapy/*.vks)"), std::string::npos) << e.what();

@@ -97,13 +97,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option \"" + option + "\" (see --help)");
         }
     }
-    if (!line.Map && (line.Bots || line.Level || line.Mode || line.FragLimit)) {
-        throw std::invalid_argument("--bots, --level, --mode and --frag-limit go with --map");
-    }
     return line;
 }
 
-void CheckCommandLineNames(const CommandLine& line, const std::filesystem::path& programFolder) {
+void CheckCommandLine(const CommandLine& line, const std::filesystem::path& programFolder) {
     // Files are found without regard to letter case, so their names are matched the same way;
     // a level is a script procedure, whose name must be exact.
     if (line.Map) {
@@ -115,6 +112,10 @@ void CheckCommandLineNames(const CommandLine& line, const std::filesystem::path&
                     true, "game mode", "game modes (skripta/modes/*" + kModeExtension + ")");
     }
     if (line.Level) RequireName("--level", *line.Level, BotLevelNames(), false, "bot level", "bot levels");
+    // After the names, so that a wrong one is told with the valid ones even without --map.
+    if (!line.Map && (line.Bots || line.Level || line.Mode || line.FragLimit)) {
+        throw std::invalid_argument("--bots, --level, --mode and --frag-limit go with --map");
+    }
 }
 
 std::string CommandLineHelp() {

@@ -27,11 +27,11 @@ struct CommandLine {
 /// for an unknown option, a missing value or a value out of range.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-/// Checks the names the options give against what there is: maps (mapy\*.vks in the program folder),
-/// game modes (skripta\modes\*.md) and the bot levels the game offers. Throws std::invalid_argument
-/// saying which name is wrong and listing the valid ones. Needs no window, so a wrong name is told
-/// before anything opens.
-void CheckCommandLineNames(const CommandLine& line, const std::filesystem::path& programFolder);
+/// Checks what parsed options ask for: the names they give against what there is (maps: mapy\*.vks
+/// in the program folder; game modes: skripta\modes\*.md; the bot levels the game offers), then
+/// that the match options come with --map. Throws std::invalid_argument saying what is wrong and,
+/// for a name, listing the valid ones. Needs no window, so a mistake is told before anything opens.
+void CheckCommandLine(const CommandLine& line, const std::filesystem::path& programFolder);
 
 /// The text --help prints.
 std::string CommandLineHelp();
