@@ -1,4 +1,4 @@
-// Parsing of the command line options.
+// Parsing the command line options, and checking the names they give before anything opens.
 #include "startup/CommandLine.h"
 
 #include <algorithm>
