@@ -173,17 +173,80 @@ TEST_F(BotsTest, SightAndTheFireRule) {
     }
 }
 
+TEST_F(BotsTest, SightProceduresLogTheirErrorsAndGiveTheirDefault) {
+    game->Bots.CreateBot(1);
+    const float x = P(1).X();
+    const float y = P(1).Y;
+    EXPECT_TRUE(game->Bots.TestHurts(x + 20, y + 50, 1));
+    EXPECT_FALSE(game->Bots.TestHurts(x + 20, y + 100, 1)) << "the box's bottom edge is outside";
+    EXPECT_FALSE(folder.Exists("log/error.htm"));
+
+    EXPECT_FALSE(game->Bots.TestHurts(x + 20, y + 50, 17));
+    EXPECT_FALSE(game->Bots.IsFreeWay(17));
+    const std::string log = folder.Read("log/error.htm");
+    for (const char* procedure : {"TestHurts", "IsFreeWay"}) {
+        EXPECT_NE(log.find(std::string("<span style='color:red'><b>BOT_UI</b></span>: Procedura ") + procedure +
+                           ", Subscript out of range"),
+                  std::string::npos)
+            << procedure << "\n" << log;
+    }
+}
+
+TEST_F(BotsTest, BotLevelErrorsNameTheLevelAndTheScript) {
+    // The description an error gives, "" when there is none.
+    auto failure = [this](const std::string& level) -> std::string {
+        try {
+            SelectBotLevel(program, level);
+        } catch (const GameError& e) {
+            return e.Description();
+        }
+        return "";
+    };
+    EXPECT_NE(failure("prumer").find("File not found: "), std::string::npos);
+    EXPECT_NE(failure("prumer").find("botui.script"), std::string::npos);
+
+    folder.Write("skripta/botui.script", "function prumer() { scr.SetDohled(18); }\n"
+                                         "function broken() {\n  scr.Nope();\n}\n");
+    EXPECT_EQ(failure("prumer"), "");
+    EXPECT_EQ(program.Dohled, 18);
+    const std::string expert = failure("expert");
+    EXPECT_NE(expert.find("The bot level \"expert\" is not defined in "), std::string::npos) << expert;
+    EXPECT_NE(expert.find("botui.script"), std::string::npos) << expert;
+    const std::string broken = failure("broken");
+    EXPECT_NE(broken, "");
+    EXPECT_EQ(broken.find("is not defined in"), std::string::npos) << "an error inside a level keeps its own words";
+}
+
 TEST_F(BotsTest, ModesAndTheirRules) {
-    folder.Write("skripta/modes/short.md", "function x(){ }");  // 16 characters: ignored
+    // Short files are ignored whatever their script says: 16 characters, the Czech one in 22 bytes.
+    for (const char* name : {"short", "czech"}) folder.Write(std::string("skripta/modes/") + name + ".cze", "K\n\n");
+    folder.Write("skripta/modes/short.md", "function x(){ }");
+    folder.Write("skripta/modes/czech.md", "// žluťoučký kůň");
     folder.Write("skripta/modes/bonus.md", "function mode() { scr.MODE_AdditionalDamage(-5); scr.MODE_Gravity(0.5); }");
     folder.Write("skripta/modes/bonus.cze", "Bonus\nPopis režimu\n");
-    program.Mod.DamageBonus = 9;
-    EXPECT_EQ(SelectMode(program, "short.md"), "");
-    EXPECT_EQ(program.Mod.DamageBonus, 0) << "reset, and the short file ignored";
+    for (const char* shortMode : {"short.md", "czech"}) {
+        program.Mod.DamageBonus = 9;
+        EXPECT_EQ(SelectMode(program, shortMode), "") << shortMode;
+        EXPECT_EQ(program.Mod.DamageBonus, 0) << "reset, and the short file ignored: " << shortMode;
+    }
     EXPECT_EQ(SelectMode(program, "bonus"), "Popis režimu");
     EXPECT_EQ(program.Mod.DamageBonus, -5);
     EXPECT_FLOAT_EQ(program.Mod.GravityFactor, 0.5f);
-    EXPECT_THROW(SelectMode(program, "missing.md"), GameError);
+
+    // A missing file is an error naming it; without its description a mode is not even begun.
+    folder.Write("skripta/modes/missing.cze", "M\n\n");
+    folder.Write("skripta/modes/undescribed.md", "function mode() { scr.MODE_AdditionalDamage(7); }");
+    for (const auto& [mode, missing] : {std::pair{"missing.md", "missing.md"}, {"undescribed", "undescribed.cze"}}) {
+        program.Mod.DamageBonus = 9;
+        try {
+            SelectMode(program, mode);
+            ADD_FAILURE() << mode;
+        } catch (const GameError& e) {
+            EXPECT_EQ(e.Number(), 53);
+            EXPECT_NE(e.Description().find(missing), std::string::npos) << e.Description();
+        }
+    }
+    EXPECT_EQ(program.Mod.DamageBonus, 9) << "the missing description stopped it before the reset and the script";
     SelectMode(program, "bonus.md");
 
     // A negative bonus takes from every direct hit.

@@ -120,7 +120,7 @@ TEST_F(BadMapTest, EndsWithAnErrorNotACrash) {
         EXPECT_TRUE(Contains(folder.Read("log/error.htm"), "<b>Chyba</b>"));
     }
     std::filesystem::remove(folder.Path() / "mapy" / (map + ".vks"));
-    EXPECT_EQ(folder.Run("--headless --fixed-step --map " + map + " --frames 50").exitCode, 1);
+    EXPECT_EQ(folder.Run("--headless --fixed-step --map " + map + " --frames 50").exitCode, 2) << "no such map";
 }
 
 TEST_F(BadMapTest, ObjectWhoseFramesCannotBeDrawnIsRefusedAtLoad) {

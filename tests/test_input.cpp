@@ -14,14 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
 #include "TestFolder.h"
 #include "core/RecordReader.h"
 #include "engine/AngleRoutine.h"
 #include "engine/clsDirectInput.h"
+#include "engine/frmEngine.h"
 #include "platform/EventPump.h"
 #include "platform/Input.h"
 #include "startup/Program.h"
 #include "startup/TextFile.h"
+#include "startup/mdlMain.h"
 
 using platform::Input;
 using platform::KeyboardState;
@@ -148,6 +151,61 @@ TEST_F(InputHeadlessTest, WheelNotchesFromThePumpAreReadOnce) {
     EXPECT_EQ(input.ReadMouse().lZ, 0);
     // The pump still reports the wheel as an event.
     EXPECT_EQ(pump.TakeEvents().size(), 2u);
+}
+
+// A French keyboard: where QWERTY has the semicolon, the key gives M; where QWERTY has M, a comma.
+constexpr SDL_Scancode kFrenchMPosition = SDL_SCANCODE_SEMICOLON;
+constexpr SDL_Keycode kFrenchCommaAtQwertyM = SDLK_COMMA;
+
+void PushKeyDown(SDL_Scancode scancode, SDL_Keycode keycode) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = scancode;
+    key.key.keysym.sym = keycode;
+    SDL_PushEvent(&key);
+}
+
+TEST_F(InputHeadlessTest, KeyEventsCarryTheKeyAndWhatTheLayoutMakesOfIt) {
+    platform::EventPump pump;
+    PushKeyDown(kFrenchMPosition, SDLK_m);
+    pump.Pump();
+    const auto events = pump.TakeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].Scancode, kFrenchMPosition);
+    EXPECT_EQ(events[0].Keycode, SDLK_m);
+}
+
+TEST(EngineKeys, MDecidesTheGameByTheLetterOfTheKeyboardLayout) {
+    struct Case {
+        const char* name;
+        SDL_Scancode scancode;
+        SDL_Keycode keycode;
+        bool decided;
+    };
+    const Case cases[] = {
+        {"M away from its QWERTY place", kFrenchMPosition, SDLK_m, true},
+        {"another letter at the QWERTY M", SDL_SCANCODE_M, kFrenchCommaAtQwertyM, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFolder folder;
+        CommandLine options;
+        options.Headless = true;
+        options.FixedStep = true;
+        options.Frames = 3;
+        Program program(folder.Path(), options);
+        ASSERT_EQ(Main(program), StartupResult::HandedOver);
+        program.ScreenW = 320;
+        program.ScreenH = 240;
+        program.Players.At(1);  // the player of an earlier game, there to be ranked
+        platform::UseHeadlessDrivers();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        PushKeyDown(c.scancode, c.keycode);  // pressed while the map loads
+        const GameResult result = frmEngine(program, "sklad").Run();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ASSERT_TRUE(result.Started) << result.Error;
+        EXPECT_NE(result.StateDump.find(c.decided ? "\"gameOver\": true" : "\"gameOver\": false"), std::string::npos);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // The record reader and the scrambled map file.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/GameError.h"
 #include "core/RecordReader.h"
 #include "world/MapFormat.h"
@@ -102,6 +104,52 @@ TEST(MapFormat, MalformedObjectRecords) {
         RecordReader r(bad);
         EXPECT_THROW(ReadMapObject(r), GameError) << bad;
     }
+}
+
+TEST(MapFormat, TextFieldsThatCannotComeBackAreRefused) {
+    // Written: a quote, CR or LF in any text field is an error that names the field.
+    struct WriteCase {
+        const char* field;
+        std::function<void(MapHeader&, MapObjectRecord&, const std::string&)> set;
+    };
+    const WriteCase writes[] = {
+        {"background", [](MapHeader& h, MapObjectRecord&, const std::string& t) { h.Background = t; }},
+        {"music", [](MapHeader& h, MapObjectRecord&, const std::string& t) { h.Music = t; }},
+        {"texture file", [](MapHeader&, MapObjectRecord& o, const std::string& t) { o.Texture = t; }},
+        {"special name", [](MapHeader&, MapObjectRecord& o, const std::string& t) { o.Special = t; }},
+        {"ID name", [](MapHeader&, MapObjectRecord& o, const std::string& t) { o.IdName = t; }},
+    };
+    for (const WriteCase& c : writes) {
+        for (const std::string bad : {"he\"alth", "he\ralth", "he\nalth"}) {
+            MapHeader header{0, 0, "nebe.bmp", "hudba.xm"};
+            MapObjectRecord o;
+            o.Texture = "plosina";
+            c.set(header, o, bad);
+            try {
+                (void)(WriteMapHeader(header) + WriteMapObject(o));
+                ADD_FAILURE() << c.field;
+            } catch (const GameError& e) {
+                EXPECT_NE(e.Description().find(c.field), std::string::npos) << e.Description();
+            }
+        }
+    }
+
+    // Read: a quote inside a quoted text, or quotes running over a line end, would silently load
+    // another text; the record is refused instead.
+    const std::string good =
+        "1,3,\"a.bmp\",0,0,False,\"health\",False,False,0,False,1000,False,True,True,1,1,\"ID_OBJECT\"";
+    for (const auto& [from, to] : {std::pair{"\"health\"", "\"he\"alth\""}, {"\"health\"", "\"he\r\nalth\""},
+                                   {"\"ID_OBJECT\"", "\"ID_\"OBJECT\""}}) {
+        std::string bad = good;
+        bad.replace(bad.find(from), std::string(from).size(), to);
+        RecordReader r(bad);
+        EXPECT_THROW(ReadMapObject(r), GameError) << bad;
+    }
+    RecordReader header("0,0,\"ne\"be.bmp\",\"hudba.xm\"\r\n");
+    EXPECT_THROW(ReadMapHeader(header), GameError);
+    RecordReader blanks("1,3,\"a.bmp\" ,0,0,False,\"\",False,False,0,False,1000,False,True,True,1,1,ab\"c");
+    EXPECT_EQ(ReadMapObject(blanks).IdName, "ab\"c")
+        << "blanks after a closing quote, and a quote in unquoted text, read as ever";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/Game.h"
 #include "frontend/clsLanguage.h"
 #include "players/clsPlayer.h"
+#include "scripting/clsScripts.h"
 #include "startup/Program.h"
 #include "TestFolder.h"
 
@@ -122,6 +123,31 @@ TEST_F(ShotsTest, ABulletLeavingTheGridIsRemoved) {
     ShotAt(1, 16100, 100, 10);
     game->Shots.MoveShots();
     EXPECT_TRUE(game->Shots.Shots().empty());
+}
+
+TEST_F(ShotsTest, WeaponScriptFlagsKeepTheNumberTheScriptGave) {
+    // The weapon script reads back exactly what it stored, and any non-zero value switches the
+    // behaviour on.
+    clsScripts weapons(program);
+    ScriptControl control;
+    control.AddObject("Weapons", weapons, true);
+    control.AddCode("function init(v) { Weapons.Index(1); Weapons.SetIndex(1); Weapons.Posun(66);"
+                    " Weapons.sameasweapon(v); Weapons.SetExplo(v); Weapons.Rychlost(1); }\n"
+                    "function flags() { return Weapons.GetSameAsWeapon() + '/' + Weapons.GetExplo(); }");
+    struct Case {
+        double stored;
+        const char* readBack;
+        int16_t picture;
+    };
+    for (const Case& c : {Case{0, "0/0", -1}, Case{1, "1/1", 33}, Case{-1, "-1/-1", 33}, Case{7, "7/7", 33}}) {
+        const ScriptValue value = c.stored;
+        control.Run("init", std::span(&value, 1));
+        EXPECT_EQ(std::get<std::string>(control.Run("flags")), c.readBack);
+        game->Shots.Clear();
+        game->Shots.CreateShot(P(1), weapons.Record(), 4.712389f);
+        EXPECT_EQ(game->Shots.Shots().back().Picture, c.picture) << c.stored;
+        EXPECT_EQ(game->Shots.Shots().back().Explo, static_cast<int16_t>(c.stored));
+    }
 }
 
 TEST_F(ShotsTest, LeaderAndStatusText) {

@@ -86,6 +86,84 @@ TEST_F(StartupTest, CommandLine) {
     }
 }
 
+TEST_F(StartupTest, WrongNamesAreToldWithTheValidOnesBeforeAnythingOpens) {
+    struct Case {
+        const char* arguments;
+        const char* wrong;
+        const char* valid;
+    };
+    const Case cases[] = {
+        {"--map nowhere", "--map nowhere: there is no such map",
+         "the maps (mapy/*.vks) are: jeskyne, mesto, sklad, tovarna"},
+        {"--map sklad --mode ctf", "--mode ctf: there is no such game mode",
+         "the game modes (skripta/modes/*.md) are: bazuky, deathmatch, granaty, krveprolit, mesic"},
+        {"--map sklad --level expert --bots 3", "--level expert: there is no such bot level",
+         "the bot levels are: trotlik, american, blbec, prumer, chytrak, smrtak"},
+        {"--map sklad --level expert", "--level expert: there is no such bot level", "trotlik, american"},
+        {"--mode ctf", "--mode ctf: there is no such game mode", "bazuky, deathmatch"},
+        {"--level expert", "--level expert: there is no such bot level", "trotlik, american"},
+    };
+    for (const Case& c : cases) {
+        // Not headless: had the game got as far as a window, it would have opened one.
+        const RunResult run = Run(std::string(c.arguments) + " --frames 1");
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.output.find(std::string("korvel: ") + c.wrong), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.valid), std::string::npos) << run.output;
+        EXPECT_FALSE(folder.Exists("log/engine.htm")) << "start-up, which comes before any window, never ran";
+    }
+
+    // Names of files are matched as the files are found, without regard to case; nothing else passes.
+    folder.Write("skripta/modes/Extra.MD", "");
+    struct NameCase {
+        std::vector<std::string> arguments;
+        bool valid;
+    };
+    const NameCase names[] = {
+        {{"--map", "SKLAD", "--mode", "bazuky.md", "--level", "smrtak"}, true},
+        {{"--map", "tovarna", "--mode", "extra"}, true},
+        {{"--map", "../mapy/sklad"}, false},
+        {{"--map", ""}, false},
+        {{"--map", "sklad.vks"}, false},
+        {{"--map", "sklad", "--level", "Smrtak"}, false},
+    };
+    for (const NameCase& c : names) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        if (c.valid) {
+            EXPECT_NO_THROW(CheckCommandLine(line, folder.Path())) << c.arguments[1];
+        } else {
+            EXPECT_THROW(CheckCommandLine(line, folder.Path()), std::invalid_argument) << c.arguments[1];
+        }
+    }
+    std::filesystem::remove_all(folder.Path() / "mapy");
+    try {
+        CheckCommandLine(ParseCommandLine({"--map", "sklad"}), folder.Path());
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("there are no maps (mapy/*.vks)"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(StartupTest, AMissingFontIsNamedNotTakenForTheDisplay) {
+    // The shared art is linked file by file, all but the font that goes missing.
+    const std::filesystem::path gfx = folder.Path() / "gfx";
+    const std::filesystem::path shipped = std::filesystem::canonical(gfx);
+    std::filesystem::remove(gfx);
+    std::filesystem::create_directories(gfx / "font");
+    auto linkAllBut = [](const std::filesystem::path& from, const std::filesystem::path& to, const char* except) {
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            const auto name = entry.path().filename();
+            if (name != except) std::filesystem::create_symlink(entry.path(), to / name);
+        }
+    };
+    linkAllBut(shipped, gfx, "font");
+    linkAllBut(shipped / "font", gfx / "font", "font2.bmp");
+    const RunResult run = Run("--headless --fixed-step --map sklad --frames 1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("File not found: " + (gfx / "font" / "font2.bmp").string()), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("display"), std::string::npos) << run.output;
+}
+
 TEST_F(StartupTest, EnglishTablesAndBotLinesAfterTheSettings) {
     Setting("lang=Cze", "lang=eNg");
     folder.Write("skripta/bottalk_d.eng", "");

@@ -81,6 +81,15 @@ std::vector<std::string> CheckMap(const std::filesystem::path& folder, const std
     return problems;
 }
 
+// Reads every record of a map source as the game will; a record it would refuse raises its error.
+void ReadMapSource(const std::string& path) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) RaiseFileNotFound(path);
+    RecordReader reader(text::FromFileBytes(*bytes));
+    const MapHeader header = ReadMapHeader(reader);
+    for (int i = 0; i <= header.LastObject; ++i) ReadMapObject(reader);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +97,8 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     try {
         if (command == "pack") {
+            // A source the game would refuse, such as a text field cut short by a quote, is not packed.
+            ReadMapSource(argv[2]);
             clsCoding::Code(argv[2], argv[3]);
         } else if (command == "unpack") {
             clsCoding::Decode(argv[2], argv[3]);

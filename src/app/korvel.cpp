@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
     CommandLine options;
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        // A mistake is told here, on the terminal, before start-up and before any window opens.
+        if (!options.Help) CheckCommandLine(options, files::ProgramFolder());
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "korvel: %s\n", e.what());
         return kExitUsage;

@@ -47,3 +47,7 @@ inline constexpr int kWrongArgumentCount = 450;
     throw GameError(ErrorNumber::kSubscriptOutOfRange, "Subscript out of range");
 }
 [[noreturn]] inline void RaiseFileNotFound() { throw GameError(ErrorNumber::kFileNotFound, "File not found"); }
+/// File not found, naming the file, where the player has to know which one is missing.
+[[noreturn]] inline void RaiseFileNotFound(const std::string& file) {
+    throw GameError(ErrorNumber::kFileNotFound, "File not found: " + file);
+}

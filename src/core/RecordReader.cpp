@@ -26,13 +26,17 @@ std::string RecordReader::Field() {
     if (m_pos >= m_text.size()) throw GameError(ErrorNumber::kInputPastEndOfFile, "Input past end of file");
 
     std::string field;
+    m_lastFieldCut = false;
     if (m_text[m_pos] == '"') {
         const size_t close = m_text.find('"', m_pos + 1);
         const size_t end = close == std::string::npos ? m_text.size() : close;
         field = m_text.substr(m_pos + 1, end - m_pos - 1);
         m_pos = close == std::string::npos ? end : close + 1;
         // Anything between the closing quote and the separator is dropped.
-        while (m_pos < m_text.size() && m_text[m_pos] != ',' && !IsLineEnd(m_text[m_pos])) ++m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != ',' && !IsLineEnd(m_text[m_pos])) {
+            if (!IsBlank(m_text[m_pos])) m_lastFieldCut = true;
+            ++m_pos;
+        }
     } else {
         const size_t start = m_pos;
         while (m_pos < m_text.size() && m_text[m_pos] != ',' && !IsLineEnd(m_text[m_pos])) ++m_pos;

@@ -21,9 +21,14 @@ public:
     /// True when only blanks and line ends remain.
     bool AtEnd() const;
 
+    /// Whether the last field read had text after its closing quote, which the syntax drops: the
+    /// sign of a quote inside a quoted text, which cut the text short.
+    bool LastFieldCut() const { return m_lastFieldCut; }
+
 private:
     void SkipBlanks();
 
     std::string m_text;
     size_t m_pos = 0;
+    bool m_lastFieldCut = false;
 };

@@ -283,11 +283,21 @@ void frmEngine::RecoverDisplay() {
     m_program.LogWriter.WriteLog("Obrazovka ztracena, obnovuji..", kEngineLog);
     // A reset device keeps its window: remaking the textures from the kept pixels is enough.
     if (m_graphics.RebuildDisplay()) return;
+    m_error = "The display was lost and cannot be opened again; see engine.htm";
     for (int attempt = 0; attempt < kDisplayRecoveryTries; ++attempt) {
         m_graphics.ReleaseDisplay();
-        if (m_graphics.InitDirectDraw()) return;
+        try {
+            if (m_graphics.InitDirectDraw()) {
+                m_error.clear();
+                return;
+            }
+        } catch (const GameError& e) {
+            // A picture the game needs has gone: no further try can bring it back. The game still
+            // ends through its loop, so its state is kept.
+            m_error = e.Description() + " (#" + std::to_string(e.Number()) + ")";
+            break;
+        }
     }
-    m_error = "The display was lost and cannot be opened again; see engine.htm";
     m_displayOpen = false;
     m_game.NetAdmitted = false;
 }
@@ -393,11 +403,12 @@ void frmEngine::HandleInput(const platform::InputEvent& event) {
         return;
     }
     // The window's own key events: P pauses the game, M ends it; Escape also ends a paused game,
-    // whose input devices are not polled.
+    // whose input devices are not polled. P and M are the letters of the player's keyboard layout,
+    // wherever they lie.
     if (event.Kind != platform::InputEvent::Type::KeyDown || event.Repeat) return;
-    if (event.Scancode == platform::Scancode::kP) SetPaused(!Paused);
+    if (event.Keycode == platform::Keycode::kP) SetPaused(!Paused);
     // M decides the game at once, with the score as it stands.
-    if (event.Scancode == platform::Scancode::kM && !m_game.GameOver) m_game.CheckFragLimit(true);
+    if (event.Keycode == platform::Keycode::kM && !m_game.GameOver) m_game.CheckFragLimit(true);
     if (event.Scancode == platform::Scancode::kEscape && Paused) m_game.NetAdmitted = false;
 }
 

@@ -8,10 +8,16 @@
 
 #include "platform/Display.h"
 #include "platform/Input.h"
+#include "platform/Keys.h"
 
 namespace platform {
 
 namespace {
+
+// The engine names its keys without SDL's headers; the numbers must be SDL's.
+static_assert(Scancode::kEscape == SDL_SCANCODE_ESCAPE && Scancode::kReturn == SDL_SCANCODE_RETURN &&
+              Scancode::kBackspace == SDL_SCANCODE_BACKSPACE && Scancode::kKeypadEnter == SDL_SCANCODE_KP_ENTER);
+static_assert(Keycode::kP == SDLK_p && Keycode::kM == SDLK_m);
 
 std::optional<WindowChange> ToWindowChange(Uint8 windowEvent) {
     switch (windowEvent) {
@@ -60,6 +66,7 @@ void EventPump::Pump() {
             case SDL_KEYUP:
                 input.Kind = event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
                 input.Scancode = event.key.keysym.scancode;
+                input.Keycode = event.key.keysym.sym;
                 input.Repeat = event.key.repeat != 0;
                 m_events.push_back(std::move(input));
                 break;

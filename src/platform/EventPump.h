@@ -24,8 +24,10 @@ struct InputEvent {
     enum class Type { KeyDown, KeyUp, MouseMotion, MouseButtonDown, MouseButtonUp, MouseWheel, TextInput };
 
     Type Kind = Type::KeyDown;
-    /// KeyDown, KeyUp: the physical key (an SDL scancode number) and whether it is the key repeating.
+    /// KeyDown, KeyUp: the physical key (an SDL scancode number), what the keyboard layout makes of
+    /// it (an SDL keycode number: the character for a letter key), and whether it is the key repeating.
     int32_t Scancode = 0;
+    int32_t Keycode = 0;
     bool Repeat = false;
     /// MouseButtonDown, MouseButtonUp: one of MouseButton.
     int32_t Button = 0;

@@ -40,7 +40,7 @@ void ShotList::CreateShot(const clsPlayer& shooter, const WeaponRecord& weapon, 
     shot.Kulka = weapon.Kulka;
     shot.Damage = weapon.Damage;
     shot.Efekt = weapon.Efekt;
-    shot.Picture = weapon.sameasweapon ? round16(weapon.Posun / 2.0) : -1;
+    shot.Picture = weapon.sameasweapon != 0 ? round16(weapon.Posun / 2.0) : -1;
     // Every bullet strays a little: at least 1/50 rad, more with the weapon's spread.
     Random& random = m_game.program.Rng;
     float k = static_cast<float>(Int(random.rnd() * weapon.Rozptyl + 1));
@@ -89,7 +89,7 @@ void ShotList::HitPlayer(size_t index, int16_t victim) {
     }
     ScoreFrag(p, shot.Owner);
     m_game.Effects.SpawnEffect("blood.script", shot.X, shot.Y, shot.X, shot.Y);
-    if (shot.Explo) m_game.Effects.SpawnEffect(shot.Efekt, shot.X, shot.Y, shot.X, shot.Y);
+    if (shot.Explo != 0) m_game.Effects.SpawnEffect(shot.Efekt, shot.X, shot.Y, shot.X, shot.Y);
     if (ownerLocal && m_game.PlaySound) m_game.PlaySound(kHitSound, shot.X, m_game.ListenerX());
     RemoveShot(index);
 }

@@ -18,7 +18,7 @@ struct Shot {
     float CurveRate = 0;
     float Gravity = 0;
     int16_t Radius = 0;
-    bool Explo = false;
+    int16_t Explo = 0;  // non-zero: the weapon's effect also plays on a player hit
     int16_t Owner = 0;
     int16_t Kulka = 0;
     int16_t Damage = 0;

@@ -19,8 +19,8 @@ struct WeaponRecord {
     int16_t Damage = 0;     // damage of a direct hit
     int16_t Kulka = 0;      // bullet picture and hole type
     bool Firing = false;    // a shot was fired and Kadence has not passed yet
-    bool Explo = false;     // the effect also plays when a bullet hits a player
-    bool sameasweapon = false;  // the bullet is drawn with the weapon's own picture
+    int16_t Explo = 0;      // non-zero: the effect also plays when a bullet hits a player
+    int16_t sameasweapon = 0;  // non-zero: the bullet is drawn with the weapon's own picture
     int16_t XCor = 0;       // bullet start offset
     int16_t YCor = 0;
     int16_t Radius = 0;     // splash radius in pixels; 0 for none

@@ -33,6 +33,10 @@ constexpr float kShoulderY = 25.0f;
 constexpr float kChestX = 20.0f;
 constexpr float kChestY = 45.0f;
 constexpr float kLookAhead = 100.0f;
+// The error entries of the bot procedures, each naming where it failed.
+constexpr const char* kFreeWayEntry = "<span style='color:red'><b>BOT_UI</b></span>: Procedura IsFreeWay, ";
+constexpr const char* kTestHurtsEntry = "<span style='color:red'><b>BOT_UI</b></span>: Procedura TestHurts, ";
+constexpr const char* kGetPlayerEntry = "BOT_UI: Funkce GetPlayer, ";
 }  // namespace
 
 clsBotUI::clsBotUI(Game& game) : m_game(game), m_program(game.program) {}
@@ -88,20 +92,31 @@ void clsBotUI::GoLeft(int16_t bot) {
     p.SetX(p.X() - (m_program.FrameCorector.ADD() + kWalkStep));
 }
 
-void clsBotUI::LogError(const std::string& procedure, const std::string& description) {
-    m_program.LogWriter.WriteLog("<span style='color:red'><b>BOT_UI</b></span>: Procedura " + procedure + ", " +
-                                     description,
-                                 "error.htm");
+void clsBotUI::LogError(const char* entry, const std::string& description) {
+    m_program.LogWriter.WriteLog(entry + description, "error.htm");
+}
+
+bool clsBotUI::TestHurts(float x, float y, int16_t player) {
+    try {
+        const clsPlayer& p = m_program.Players.At(player);
+        const double left = Int(p.X());
+        const double top = Int(p.Y);
+        return x > left && x < left + kBoxWidth && y > top && y < top + kBoxHeight;
+    } catch (const GameError& e) {
+        LogError(kTestHurtsEntry, e.Description());
+    }
+    return false;
 }
 
 int16_t clsBotUI::GetPlayer(float x, float y) {
-    for (int i = 1; i <= m_program.Players.UpperBound(); ++i) {
-        const clsPlayer& p = m_program.Players.At(i);
-        const double left = Int(p.X());
-        const double top = Int(p.Y);
-        if (!p.Death() && x > left && x < left + kBoxWidth && y > top && y < top + kBoxHeight) {
-            return static_cast<int16_t>(i);
+    try {
+        for (int i = 1; i <= m_program.Players.UpperBound(); ++i) {
+            if (!m_program.Players.At(i).Death() && TestHurts(x, y, static_cast<int16_t>(i))) {
+                return static_cast<int16_t>(i);
+            }
         }
+    } catch (const GameError& e) {
+        LogError(kGetPlayerEntry, e.Description());
     }
     return -1;
 }
@@ -126,7 +141,7 @@ bool clsBotUI::IsFreeWay(int16_t bot) {
             if (IsSolidCell(world, column, row)) return false;
         }
     } catch (const GameError& e) {
-        LogError("IsFreeWay", e.Description());
+        LogError(kFreeWayEntry, e.Description());
     }
     return false;
 }
@@ -217,10 +232,20 @@ void clsBotUI::Brain(int16_t bot) {
 }
 
 void SelectBotLevel(Program& program, const std::string& level) {
+    const auto script = program.Resolve("\\skripta\\botui.script");
+    if (!FileExists(script)) RaiseFileNotFound(script.string());
     ScriptControl control;
     control.SetLanguage("jscript");
     clsScripts scr(program);
     control.AddObject("scr", scr, true);
-    control.AddCode(OpenFile(program.Resolve("\\skripta\\botui.script"), program.LogWriter));
-    control.Run(level);
+    control.AddCode(OpenFile(script, program.LogWriter));
+    try {
+        control.Run(level);
+    } catch (const ScriptError& e) {
+        // The script engine's words for a procedure that is not there name no file; a missing
+        // member inside the level keeps its own line and words.
+        const bool levelMissing = e.Number() == ErrorNumber::kNoSuchMember && e.Line() == 0;
+        if (!levelMissing) throw;
+        throw GameError(e.Number(), "The bot level \"" + level + "\" is not defined in " + script.string());
+    }
 }

@@ -52,18 +52,27 @@ public:
     void Attacked(int16_t bot, int16_t attacker);
     /// The bot's new aim, crept toward its target.
     float AimStep(int16_t bot);
+    /// Whether the screen point lies in that player's box; false (and an error entry) for a player
+    /// that cannot be had.
+    bool TestHurts(float x, float y, int16_t player);
 
     BotRecord& Record(int16_t bot);
 
 private:
+    /// The first living player whose box holds the screen point, else -1.
     int16_t GetPlayer(float x, float y);
-    void LogError(const std::string& procedure, const std::string& description);
+    void LogError(const char* entry, const std::string& description);
 
     Game& m_game;
     Program& m_program;
     std::array<BotRecord, kMaxPlayers + 1> m_records;
 };
 
+/// The bot levels the game offers, from harmless to deadly: each a procedure of skripta\botui.script.
+inline constexpr std::array<const char*, 6> kBotLevels = {"trotlik", "american", "blbec",
+                                                          "prumer",  "chytrak",  "smrtak"};
+
 /// Runs a bot level of skripta\botui.script ("trotlik" .. "smrtak"), which sets how far bots see
-/// and how eagerly they fire.
+/// and how eagerly they fire. A missing script, or a level it does not define, is an error naming
+/// the file and the level.
 void SelectBotLevel(Program& program, const std::string& level);

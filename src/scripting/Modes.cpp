@@ -9,24 +9,33 @@
 #include "startup/TextFile.h"
 
 namespace {
-// Shorter mode files are taken as empty: the game runs with plain rules.
+// Shorter mode files are taken as empty: the game runs with plain rules. Counted in characters,
+// so a short file in Czech is as short as one in English.
 constexpr size_t kShortestMode = 16;
+
+// The whole file as text; a missing file is an error that names it.
+std::string ReadModeFile(const std::filesystem::path& path) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) RaiseFileNotFound(path.string());
+    return text::FromFileBytes(*bytes);
+}
 }  // namespace
 
+std::string ModeName(const std::string& fileName) {
+    const std::string extension = ".md";
+    return fileName.size() > extension.size() && fileName.ends_with(extension)
+               ? fileName.substr(0, fileName.size() - extension.size())
+               : fileName;
+}
+
 std::string SelectMode(Program& program, const std::string& fileName) {
-    std::string description;
-    const std::string base = fileName.size() > 3 && fileName.substr(fileName.size() - 3) == ".md"
-                                 ? fileName.substr(0, fileName.size() - 3)
-                                 : fileName;
-    if (const auto bytes = ReadFileBytes(program.Resolve("\\skripta\\modes\\" + base + "." + program.Lang))) {
-        const auto lines = text::SplitLines(text::FromFileBytes(*bytes));
-        if (lines.size() >= 2) description = lines[1];
-    }
+    const std::string base = ModeName(fileName);
+    const auto lines =
+        text::SplitLines(ReadModeFile(program.Resolve("\\skripta\\modes\\" + base + "." + program.Lang)));
+    const std::string description = lines.size() >= 2 ? lines[1] : "";
     program.Mod.ResetModeModifiers();
-    const auto source = ReadFileBytes(program.Resolve("\\skripta\\modes\\" + base + ".md"));
-    if (!source) RaiseFileNotFound();
-    const std::string code = text::FromFileBytes(*source);
-    if (code.size() <= kShortestMode) return description;
+    const std::string code = ReadModeFile(program.Resolve("\\skripta\\modes\\" + base + ".md"));
+    if (text::DecodeUtf8(code).size() <= kShortestMode) return description;
     ScriptControl control;
     control.SetLanguage("JScript");
     clsScripts scr(program);

@@ -32,8 +32,8 @@ public:
     int16_t GetKadence() const { return Current().Kadence; }
     void Vystrel(const std::string& v) { Current().Vystrel = v; }
     std::string GetVystrel() const { return Current().Vystrel; }
-    int16_t GetSameAsWeapon() const { return Current().sameasweapon ? -1 : 0; }
-    void sameasweapon(int16_t v) { Current().sameasweapon = v != 0; }
+    int16_t GetSameAsWeapon() const { return Current().sameasweapon; }
+    void sameasweapon(int16_t v) { Current().sameasweapon = v; }
     void Efekt(const std::string& v) { Current().Efekt = v; }
     std::string GetEfekt() const { return Current().Efekt; }
     void Bullets(int16_t v) { Current().Bullets = v; }
@@ -44,8 +44,8 @@ public:
     int16_t GetDamage() const { return Current().Damage; }
     void Rozptyl(int16_t v) { Current().Rozptyl = v; }
     int16_t GetRozptyl() const { return Current().Rozptyl; }
-    int16_t GetExplo() const { return Current().Explo ? -1 : 0; }
-    void SetExplo(int16_t v) { Current().Explo = v != 0; }
+    int16_t GetExplo() const { return Current().Explo; }
+    void SetExplo(int16_t v) { Current().Explo = v; }
     void SetXCor(int16_t v) { Current().XCor = v; }
     int16_t GetXCor() const { return Current().XCor; }
     void SetYCor(int16_t v) { Current().YCor = v; }

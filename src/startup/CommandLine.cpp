@@ -1,9 +1,14 @@
-// Parsing of the command line options.
+// Parsing the command line options, and checking the names they give before anything opens.
 #include "startup/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <stdexcept>
+
+#include "platform/Files.h"
+#include "players/clsBotUI.h"
+#include "scripting/Modes.h"
 
 namespace {
 
@@ -20,6 +25,39 @@ T ParseWhole(const std::string& option, const std::string& value, T min, T max) 
 
 constexpr int kMaxBots = 15;
 constexpr int kMaxFragLimit = 32767;
+
+const std::string kMapExtension = ".vks";
+const std::string kModeExtension = ".md";
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+// The names of the files of a game folder with this extension, without it.
+std::vector<std::string> NamesOfFiles(const std::filesystem::path& programFolder, const std::string& gameFolder,
+                                      const std::string& extension) {
+    std::vector<std::string> names;
+    for (const std::string& file : files::ListFiles(files::Resolve(programFolder, gameFolder), "*" + extension)) {
+        names.push_back(file.substr(0, file.size() - extension.size()));
+    }
+    return names;
+}
+
+// A name that is none of the valid ones is an error that lists them; kinds and where they come
+// from are said as "map" and "maps (mapy/*.vks)".
+void RequireName(const std::string& option, const std::string& name, const std::vector<std::string>& valid,
+                 bool anyCase, const std::string& kind, const std::string& kinds) {
+    const bool known = std::any_of(valid.begin(), valid.end(), [&](const std::string& v) {
+        return anyCase ? files::EqualsIgnoreCase(v, name) : v == name;
+    });
+    if (known) return;
+    const std::string names = valid.empty() ? "there are no " + kinds : "the " + kinds + " are: " + JoinNames(valid);
+    throw std::invalid_argument(option + " " + name + ": there is no such " + kind + "; " + names);
+}
+
+std::vector<std::string> BotLevelNames() { return {kBotLevels.begin(), kBotLevels.end()}; }
 
 }  // namespace
 
@@ -59,10 +97,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option \"" + option + "\" (see --help)");
         }
     }
+    return line;
+}
+
+void CheckCommandLine(const CommandLine& line, const std::filesystem::path& programFolder) {
+    // Files are found without regard to letter case, so their names are matched the same way;
+    // a level is a script procedure, whose name must be exact.
+    if (line.Map) {
+        RequireName("--map", *line.Map, NamesOfFiles(programFolder, "\\mapy", kMapExtension), true, "map",
+                    "maps (mapy/*" + kMapExtension + ")");
+    }
+    if (line.Mode) {
+        RequireName("--mode", ModeName(*line.Mode), NamesOfFiles(programFolder, "\\skripta\\modes", kModeExtension),
+                    true, "game mode", "game modes (skripta/modes/*" + kModeExtension + ")");
+    }
+    if (line.Level) RequireName("--level", *line.Level, BotLevelNames(), false, "bot level", "bot levels");
+    // After the names, so that a wrong one is told with the valid ones even without --map.
     if (!line.Map && (line.Bots || line.Level || line.Mode || line.FragLimit)) {
         throw std::invalid_argument("--bots, --level, --mode and --frag-limit go with --map");
     }
-    return line;
 }
 
 std::string CommandLineHelp() {
@@ -77,7 +130,7 @@ std::string CommandLineHelp() {
            "                       with no game, exit after N passes of the menu (0: after start-up)\n"
            "  --map NAME           start a single-player game on this map at once\n"
            "  --bots N             with --map: number of computer players (0-15)\n"
-           "  --level NAME         with --map: bot level (trotlik, american, blbec, prumer, chytrak, smrtak)\n"
+           "  --level NAME         with --map: bot level (" + JoinNames(BotLevelNames()) + ")\n"
            "  --mode NAME          with --map: game mode (a file in skripta/modes)\n"
            "  --frag-limit N       with --map: frags that win the game\n"
            "  --dump-state FILE    at exit, write the state of the last game as JSON\n"

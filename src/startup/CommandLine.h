@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ struct CommandLine {
 /// Parses the arguments after the program name; throws std::invalid_argument with a message
 /// for an unknown option, a missing value or a value out of range.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+/// Checks what parsed options ask for: the names they give against what there is (maps: mapy\*.vks
+/// in the program folder; game modes: skripta\modes\*.md; the bot levels the game offers), then
+/// that the match options come with --map. Throws std::invalid_argument saying what is wrong and,
+/// for a name, listing the valid ones. Needs no window, so a mistake is told before anything opens.
+void CheckCommandLine(const CommandLine& line, const std::filesystem::path& programFolder);
 
 /// The text --help prints.
 std::string CommandLineHelp();

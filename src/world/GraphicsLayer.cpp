@@ -41,6 +41,14 @@ constexpr int kFragPanelHeight = 250;
 constexpr int kDeathWidth = 170;
 constexpr int kDeathHeight = 200;
 
+// A picture file that is not in the game's folder: no fault of the display, and no reopening of it
+// mends it.
+class MissingGraphic : public GameError {
+public:
+    explicit MissingGraphic(const std::filesystem::path& path)
+        : GameError(ErrorNumber::kFileNotFound, "File not found: " + path.string()) {}
+};
+
 // Whether a w x h rectangle at (x, y), turned any way about its centre, can touch the screen.
 bool MayBeVisible(float x, float y, int w, int h, int32_t screenW, int32_t screenH) {
     const float reach = static_cast<float>(std::max(w, h));
@@ -67,11 +75,18 @@ bool GraphicsLayer::InitDirectDraw() {
     // The display may have cut the configured size to what the screen offers; the game draws at that.
     m_program.ScreenW = m_display.Width();
     m_program.ScreenH = m_display.Height();
-    try {
-        LoadGraphics();
-    } catch (const GameError& e) {
+    auto logError = [&log](const GameError& e) {
         log("<span style='color:red'><b>Chyba</b></span>: <i>" + e.Description() + "</i> ,#<b>" +
             std::to_string(e.Number()) + "</b>");
+    };
+    try {
+        LoadGraphics();
+    } catch (const MissingGraphic& e) {
+        // Said as what it is, so the player learns which file is missing.
+        logError(e);
+        throw;
+    } catch (const GameError& e) {
+        logError(e);
         return false;
     }
     return true;
@@ -81,6 +96,8 @@ std::shared_ptr<platform::Surface> GraphicsLayer::LoadSurface(const std::filesys
                                                                uint8_t r, uint8_t g, uint8_t b) {
     auto surface = m_display.LoadSurface(path, texture, r, g, b);
     if (!surface) {
+        // The image library's words for a file that is not there do not say so.
+        if (!std::filesystem::exists(path)) throw MissingGraphic(path);
         throw GameError(ErrorNumber::kFileNotFound, path.string() + ": " + m_display.LastError());
     }
     return surface;

@@ -28,7 +28,8 @@ public:
     explicit GraphicsLayer(Program& program);
 
     /// Opens the display at the configured size and loads the fixed bitmaps. False when either
-    /// fails; the reason is in engine.htm.
+    /// fails; the reason is in engine.htm. A bitmap missing from the game's folder raises File not
+    /// found naming it instead, since reopening the display would not mend it.
     bool InitDirectDraw();
     /// Loads the fixed bitmaps; raises a GameError naming the first that fails.
     void LoadGraphics();

@@ -13,9 +13,31 @@ namespace {
 constexpr float kStoredFraction = 1000.0f;
 constexpr size_t kExtensionLength = 4;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// A text field is kept between quotes and the record syntax has no escape: a quote would end the
+// field early and a line end would split the record, so either would come back as another record.
+constexpr const char* kUnstorable = "\"\r\n";
+
+std::string Quoted(const char* field, const std::string& text) {
+    if (text.find_first_of(kUnstorable) != std::string::npos) {
+        throw GameError(ErrorNumber::kInvalidProcedureCall, std::string("A map's ") + field +
+                                                                " cannot hold a quote or a line end: " + text);
+    }
+    return "\"" + text + "\"";
+}
 std::string Number(double value) { return FormatNumber(value); }
 std::string Flag(bool value) { return FormatBool(value); }
+
+// A text field as read; one that a quote inside cut short, or whose quotes run over a line end, is
+// refused rather than loaded as something else.
+std::string Text(RecordReader& reader, const char* field) {
+    std::string text = reader.Field();
+    if (reader.LastFieldCut() || text.find_first_of("\r\n") != std::string::npos) {
+        throw GameError(ErrorNumber::kInvalidProcedureCall, std::string("A map's ") + field +
+                                                                " holds a quote or a line end, which cut it short: " +
+                                                                text);
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -23,8 +45,8 @@ MapHeader ReadMapHeader(RecordReader& reader) {
     MapHeader header;
     header.LastObject = reader.Int16();
     header.Unused = reader.Int16();
-    header.Background = reader.Field();
-    header.Music = reader.Field();
+    header.Background = Text(reader, "background");
+    header.Music = Text(reader, "music");
     return header;
 }
 
@@ -32,7 +54,7 @@ MapObjectRecord ReadMapObject(RecordReader& reader) {
     MapObjectRecord o;
     o.Number = reader.Int16();
     o.Folder = reader.Int16();
-    const std::string file = reader.Field();
+    const std::string file = Text(reader, "texture file");
     if (file.size() < kExtensionLength) {
         throw GameError(ErrorNumber::kInvalidProcedureCall, "Invalid procedure call or argument");
     }
@@ -40,7 +62,7 @@ MapObjectRecord ReadMapObject(RecordReader& reader) {
     o.X = reader.Single();
     o.Y = reader.Single();
     o.Front = reader.Boolean();
-    o.Special = reader.Field();
+    o.Special = Text(reader, "special name");
     o.PickUpAble = reader.Boolean();
     o.Rotating = reader.Boolean();
     o.RotateSpeed = reader.Single() / kStoredFraction;
@@ -51,7 +73,7 @@ MapObjectRecord ReadMapObject(RecordReader& reader) {
     o.D3D = reader.Boolean();
     o.FramesX = reader.Int16();
     o.FramesY = reader.Int16();
-    o.IdName = reader.Field();
+    o.IdName = Text(reader, "ID name");
     return o;
 }
 
@@ -87,18 +109,18 @@ TextureInfo ReadTextureInfo(RecordReader& reader) {
 }
 
 std::string WriteMapHeader(const MapHeader& header) {
-    return Number(header.LastObject) + "," + Number(header.Unused) + "\r\n" + Quoted(header.Background) + "," +
-           Quoted(header.Music) + "\r\n";
+    return Number(header.LastObject) + "," + Number(header.Unused) + "\r\n" +
+           Quoted("background", header.Background) + "," + Quoted("music", header.Music) + "\r\n";
 }
 
 std::string WriteMapObject(const MapObjectRecord& o) {
     const std::string fields[] = {Number(o.Number),
                                   Number(o.Folder),
-                                  Quoted(o.Texture + ".bmp"),
+                                  Quoted("texture file", o.Texture + ".bmp"),
                                   Number(std::nearbyint(o.X)),
                                   Number(std::nearbyint(o.Y)),
                                   Flag(o.Front),
-                                  Quoted(o.Special),
+                                  Quoted("special name", o.Special),
                                   Flag(o.PickUpAble),
                                   Flag(o.Rotating),
                                   Number(std::nearbyint(o.RotateSpeed * kStoredFraction)),
@@ -109,7 +131,7 @@ std::string WriteMapObject(const MapObjectRecord& o) {
                                   Flag(o.D3D),
                                   Number(o.FramesX),
                                   Number(o.FramesY),
-                                  Quoted(o.IdName)};
+                                  Quoted("ID name", o.IdName)};
     std::string line;
     for (const std::string& field : fields) line += (line.empty() ? "" : ",") + field;
     return line + "\r\n";
