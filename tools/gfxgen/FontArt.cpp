@@ -176,6 +176,13 @@ GlyphSet FitFont(TTF_Font* font, const FontStyle& style) {
     throw std::runtime_error(std::string("no size of ") + style.file + " fits its font cells");
 }
 
+// The small fonts stay crisp after resizing: the grey edge pixels the stretch makes would fill
+// the narrow counters of letters like "e" and "a" at their size.
+Glyph Crisp(Glyph g) {
+    for (uint8_t& a : g.coverage) a = a >= kSolidCoverage ? UINT8_MAX : 0;
+    return g;
+}
+
 // Puts the glyph body in a cell, centred across it and standing on the font's baseline.
 void PlaceGlyph(Canvas& cell, const Glyph& g, int baselineY) {
     const int x0 = (cell.Width() - g.width) / 2;
@@ -213,10 +220,9 @@ Canvas PaintFont(const FontStyle& style) {
         const int row = static_cast<int>(i) / kGridColumns;
         // Each cell is outlined on its own so no outline ever reaches into a neighbour.
         Canvas cell(style.cellW, style.cellH);
-        PlaceGlyph(cell,
-                   ShrinkToFit(Widen(g, widen), maxBodyW, baselineY - kOutlineWidth,
-                               style.cellH - kOutlineWidth - baselineY),
-                   baselineY);
+        const Glyph fitted = ShrinkToFit(Widen(g, widen), maxBodyW, baselineY - kOutlineWidth,
+                                         style.cellH - kOutlineWidth - baselineY);
+        PlaceGlyph(cell, style.small ? Crisp(fitted) : fitted, baselineY);
         cell.OutlineAndMatte(palette::kOutline);
         sheet.Blit(cell, column * style.cellW, row * style.cellH);
     }
