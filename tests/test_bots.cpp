@@ -1,6 +1,10 @@
 // Bots and game modes on a small world built in memory.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "core/GameError.h"
 #include "engine/Game.h"
 #include "players/clsBotUI.h"
@@ -60,14 +64,28 @@ protected:
 };
 
 TEST_F(BotsTest, BotsAreNumberedFromTwoAndAtMostFifteen) {
+    folder.Write("skripta/skins/c.script", "framew,legs,50\njmeno,head,\"Cé\"\n");
+    P(1).sName = "a";
     game->Bots.CreateBot(20);
     EXPECT_EQ(program.Players.UpperBound(), 16);
-    for (int i = 2; i <= 16; ++i) {
+    // Skins go round: the two the local player leaves free come first, then no skin is worn a
+    // second time more often than another; a bot takes its skin's name, numbered when repeated.
+    EXPECT_EQ(std::set<std::string>({P(2).Skin(), P(3).Skin()}), std::set<std::string>({"b", "c"}));
+    std::map<std::string, int> wearers;
+    std::set<std::string> names;
+    for (int i = 1; i <= 16; ++i) {
+        const int worn = ++wearers[P(i).Skin()];
+        if (i == 1) continue;
         EXPECT_TRUE(P(i).Bot);
         EXPECT_EQ(P(i).Player, i);
-        EXPECT_TRUE(P(i).sName == "a" || P(i).sName == "b") << P(i).sName;
+        const std::string name = P(i).Skin() == "c" ? "Cé" : P(i).Skin();
+        EXPECT_EQ(P(i).sName, worn == 1 ? name : name + " " + std::to_string(worn));
+        EXPECT_TRUE(names.insert(P(i).sName).second) << P(i).sName;
         EXPECT_EQ(game->Bots.Record(static_cast<int16_t>(i)).Target, i) << "a new bot aims at itself";
     }
+    std::multiset<int> counts;
+    for (const auto& [skin, worn] : wearers) counts.insert(worn);
+    EXPECT_EQ(counts, (std::multiset<int>{5, 5, 6})) << "16 players on 3 skins";
     EXPECT_FALSE(P(1).Bot);
 }
 

@@ -1,8 +1,16 @@
 // The player on a small world built in memory, stepped by the game's logic ticks on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
 #include "core/GameError.h"
+#include "core/Text.h"
 #include "engine/Game.h"
+#include "players/Skin.h"
 #include "players/clsPlayer.h"
 #include "startup/Program.h"
 #include "TestFolder.h"
@@ -356,6 +364,31 @@ TEST_F(PlayerTest, BadSkinOrWeaponScriptsLeaveThePlayerUsable) {
     }
     local().LetFire();
     Step();
+}
+
+}  // namespace
+
+namespace {
+
+// Bots take their skin's character name, so the shipped skins must each name a different one,
+// and every skin the options form lists must have all its bitmaps, the head preview included.
+TEST(ShippedSkins, EachNamesItsOwnCharacterAndHasItsBitmaps) {
+    const std::filesystem::path game = KORVEL_GAME_DIR;
+    std::set<std::string> titles;
+    int skins = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(game / "skripta" / "skins")) {
+        if (entry.path().extension() != ".script") continue;
+        ++skins;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SkinGeometry geometry;
+        ApplySkinScript(text::FromFileBytes(bytes), geometry);
+        EXPECT_TRUE(titles.insert(geometry.Title).second) << entry.path() << " repeats " << geometry.Title;
+        EXPECT_FALSE(geometry.Title.empty()) << entry.path();
+        for (const char* bitmap : kSkinBitmaps)
+            EXPECT_TRUE(std::filesystem::exists(game / "gfx" / entry.path().stem() / bitmap)) << entry.path() << bitmap;
+    }
+    EXPECT_GE(skins, 12);
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 // Bitmap-font cells and text layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "core/GameError.h"
 #include "world/TextDrawing.h"
 
@@ -57,6 +64,49 @@ TEST(Text, WidthCountsCharactersNotBytes) {
     for (const Case& c : {Case{"", 1, 0, 0}, Case{"Mapa", 1, 0, 80}, Case{"Nahrávám mapu… 5 %", 1, 0, 18 * 20},
                           Case{"Žluť", 3, 4, 3 * 10 + 14}}) {
         EXPECT_EQ(TextWidth(c.text, c.font, c.reduction), c.width) << c.text;
+    }
+}
+
+// The width of the ink (anything but the magenta key) in one cell of a shipped 24-bit font image.
+int InkWidth(const std::vector<uint8_t>& bmp, int cellW, int cellH, unsigned char ch) {
+    auto word = [&bmp](size_t at) { return bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 | bmp[at + 3] << 24; };
+    const size_t pixels = word(10);
+    const int width = word(18);
+    const int height = word(22);
+    const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+    const int column = (ch - 32) % 16;
+    const int row = (ch - 32) / 16;
+    int left = cellW, right = -1;
+    for (int y = row * cellH; y < (row + 1) * cellH; ++y) {
+        for (int x = column * cellW; x < (column + 1) * cellW; ++x) {
+            const size_t at = pixels + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
+            const bool key = bmp[at] == 255 && bmp[at + 1] == 0 && bmp[at + 2] == 255;
+            if (!key) left = std::min(left, x - column * cellW), right = std::max(right, x - column * cellW);
+        }
+    }
+    return right - left + 1;
+}
+
+// Text is advanced by whole cells, so letters narrower than their cell read as "V e d e": an
+// ordinary letter with its outline must leave at most a few pixels of its cell empty.
+TEST(Text, ShippedFontLettersFillTheirCells) {
+    struct Case {
+        const char* file;
+        int cellW, cellH;
+    };
+    constexpr int kMostEmpty = 5;
+    for (const Case& c : {Case{"font1.bmp", 22, 27}, Case{"font2.bmp", 20, 18}, Case{"font3.bmp", 25, 34},
+                          Case{"font4.bmp", 14, 16}}) {
+        std::ifstream in(std::string(KORVEL_GAME_DIR) + "/gfx/font/" + c.file, std::ios::binary);
+        ASSERT_TRUE(in) << c.file;
+        const std::vector<uint8_t> bmp((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(bmp[28], 24) << c.file;
+        // "n", "o", "e", "V" and the Czech "á" (0xE1) and "Č" (0xC8).
+        for (const unsigned char ch : std::string("noeV\xE1\xC8")) {
+            const int ink = InkWidth(bmp, c.cellW, c.cellH, ch);
+            EXPECT_GE(ink, c.cellW - kMostEmpty) << c.file << " character " << static_cast<int>(ch);
+            EXPECT_LE(ink, c.cellW) << c.file << " character " << static_cast<int>(ch);
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr const char* kTitleKey = "jmeno";
+
 SkinPart* PartNamed(SkinGeometry& geometry, const std::string& part) {
     if (files::EqualsIgnoreCase(part, "head")) return &geometry.Head;
     if (files::EqualsIgnoreCase(part, "body")) return &geometry.Body;
@@ -23,6 +25,10 @@ void ApplySkinScript(const std::string& text, SkinGeometry& geometry) {
         const std::string key = reader.Field();
         const std::string partName = reader.Field();
         const std::string value = reader.Field();
+        if (files::EqualsIgnoreCase(key, kTitleKey)) {
+            geometry.Title = value;
+            continue;
+        }
         SkinPart* part = PartNamed(geometry, partName);
         if (!part) continue;
         // Frame counts are kept for the legs and the body only.

@@ -19,6 +19,7 @@ struct SkinGeometry {
     SkinPart Body;
     SkinPart Legs;
     SkinPart Weapon;
+    std::string Title;  // the character's name, which bots wearing the skin take; empty when unnamed
 };
 
 /// The four bitmaps of a skin, in loading order, under gfx\<skin>\.
@@ -26,5 +27,6 @@ inline constexpr const char* kSkinBitmaps[] = {"hlava.bmp", "telo.bmp", "nohy.bm
 
 /// Applies a skin script's records to the geometry: keys and parts in any case, the last record of
 /// a key wins, unknown keys and parts are skipped, fields the script does not set keep their values.
-/// A value that does not convert raises Type mismatch or Overflow.
+/// A value that does not convert raises Type mismatch or Overflow. The record "jmeno" (with any
+/// part) gives the character's name.
 void ApplySkinScript(const std::string& text, SkinGeometry& geometry);

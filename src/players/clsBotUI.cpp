@@ -57,6 +57,8 @@ BotRecord& clsBotUI::Record(int16_t bot) {
 
 void clsBotUI::CreateBot(int16_t count) {
     const std::vector<std::string> skins = files::ListFiles(m_program.Resolve("\\skripta\\skins"), "*.script");
+    std::vector<std::string> skinNames;
+    for (const std::string& file : skins) skinNames.push_back(file.substr(0, file.size() - std::string(".script").size()));
     for (int16_t n = 0; n < count; ++n) {
         const int index = m_program.Players.UpperBound() + 1;
         if (index > kMaxPlayers) break;
@@ -64,18 +66,48 @@ void clsBotUI::CreateBot(int16_t count) {
         bot.Bot = true;
         bot.Player = static_cast<uint8_t>(index);
         std::string skin = m_program.PlayerSkin;
-        if (!skins.empty()) {
-            const auto pick = static_cast<size_t>(Int(m_program.Rng.rnd() * static_cast<double>(skins.size())));
-            skin = skins[pick].substr(0, skins[pick].size() - std::string(".script").size());
+        // Players are told apart by look and name: a bot takes one of the skins fewest players wear,
+        // so no skin is worn twice while another is free, and repeats spread evenly.
+        std::vector<std::string> choice;
+        int fewest = kMaxPlayers + 1;
+        for (const std::string& name : skinNames) {
+            const int wearers = Wearers(name, index);
+            if (wearers < fewest) choice.clear(), fewest = wearers;
+            if (wearers == fewest) choice.push_back(name);
+        }
+        if (!choice.empty()) {
+            skin = choice[static_cast<size_t>(Int(m_program.Rng.rnd() * static_cast<double>(choice.size())))];
         }
         bot.InitializePlayer(skin);
-        bot.sName = skin;
+        bot.sName = UnusedName(bot.Geometry().Title.empty() ? skin : bot.Geometry().Title, index);
         auto channel = [this] { return static_cast<float>(Int(m_program.Rng.rnd() * 100 + 1) / 100); };
         const float r = channel();
         const float g = channel();
         bot.SetRGB(r, g, channel());
         Record(static_cast<int16_t>(index)).Target = static_cast<int16_t>(index);
     }
+}
+
+int clsBotUI::Wearers(const std::string& skin, int except) const {
+    int wearers = 0;
+    for (int i = 1; i <= m_program.Players.UpperBound(); ++i) {
+        const clsPlayer* p = m_program.Players.Find(i);
+        if (i != except && p && p->Skin() == skin) ++wearers;
+    }
+    return wearers;
+}
+
+std::string clsBotUI::UnusedName(const std::string& name, int except) const {
+    auto taken = [this, except](const std::string& candidate) {
+        for (int i = 1; i <= m_program.Players.UpperBound(); ++i) {
+            const clsPlayer* p = m_program.Players.Find(i);
+            if (i != except && p && p->sName == candidate) return true;
+        }
+        return false;
+    };
+    std::string candidate = name;
+    for (int n = 2; taken(candidate); ++n) candidate = name + " " + std::to_string(n);
+    return candidate;
 }
 
 void clsBotUI::GoRight(int16_t bot) {

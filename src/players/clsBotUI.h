@@ -41,6 +41,10 @@ public:
     /// Adds count bots after the players there are (at most up to player 16), each with a random
     /// skin, name and colour.
     void CreateBot(int16_t count);
+    /// How many players other than number except wear the skin.
+    int Wearers(const std::string& skin, int except) const;
+    /// The name, or while another player has it, the name with " 2", " 3"... after it.
+    std::string UnusedName(const std::string& name, int except) const;
     /// One decision step of a bot.
     void Brain(int16_t bot);
     void GoRight(int16_t bot);

@@ -48,6 +48,9 @@ constexpr int kFirstAscii = 33;
 constexpr int kLastAscii = 126;
 constexpr std::u32string_view kCzechLetters = U"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž";
 constexpr std::u32string_view kWidestLetters = U"MWmw";
+// The letter of ordinary width that the face is widened by: it fills its cell, wider letters are
+// squeezed to the same width and narrow ones (i, l, r) keep their proportion.
+constexpr char32_t kMeasureLetter = U'n';
 
 struct FontStyle {
     const char* file;
@@ -125,6 +128,7 @@ struct GlyphSet {
     int above = 0;  // tallest body above the baseline
     int below = 0;  // deepest body below it
     int widest = 0;
+    int measureWidth = 0;  // of kMeasureLetter
 };
 
 char32_t CharacterOf(int code) {
@@ -154,6 +158,7 @@ GlyphSet RenderAll(TTF_Font* font, const FontStyle& style) {
             set.below = std::max(set.below, g->height - g->baseline);
         }
         if (g && SetsWidth(ch)) set.widest = std::max(set.widest, g->width);
+        if (g && ch == kMeasureLetter) set.measureWidth = g->width;
         set.glyphs.push_back(std::move(g));
     }
     return set;
@@ -169,6 +174,13 @@ GlyphSet FitFont(TTF_Font* font, const FontStyle& style) {
         if (set.above + set.below <= maxBodyH && set.widest <= maxBodyW) return set;
     }
     throw std::runtime_error(std::string("no size of ") + style.file + " fits its font cells");
+}
+
+// The small fonts stay crisp after resizing: the grey edge pixels the stretch makes would fill
+// the narrow counters of letters like "e" and "a" at their size.
+Glyph Crisp(Glyph g) {
+    for (uint8_t& a : g.coverage) a = a >= kSolidCoverage ? UINT8_MAX : 0;
+    return g;
 }
 
 // Puts the glyph body in a cell, centred across it and standing on the font's baseline.
@@ -196,6 +208,10 @@ Canvas PaintFont(const FontStyle& style) {
     const int spare = style.cellH - 2 * kOutlineWidth - set.above - set.below;
     const int baselineY = kOutlineWidth + spare / 2 + set.above;
 
+    // The game advances text by whole cells, so a face of ordinary proportions would stand
+    // letter-spaced: every glyph is stretched across by the factor that makes an 'n' fill its cell, and anything
+    // wider is squeezed back to the cell by ShrinkToFit.
+    const float widen = static_cast<float>(maxBodyW) / static_cast<float>(std::max(1, set.measureWidth));
     Canvas sheet(style.cellW * kGridColumns, style.cellH * kGridRows);
     for (size_t i = 0; i < set.glyphs.size(); ++i) {
         if (!set.glyphs[i]) continue;
@@ -204,10 +220,9 @@ Canvas PaintFont(const FontStyle& style) {
         const int row = static_cast<int>(i) / kGridColumns;
         // Each cell is outlined on its own so no outline ever reaches into a neighbour.
         Canvas cell(style.cellW, style.cellH);
-        PlaceGlyph(cell,
-                   ShrinkToFit(g, maxBodyW, baselineY - kOutlineWidth,
-                               style.cellH - kOutlineWidth - baselineY),
-                   baselineY);
+        const Glyph fitted = ShrinkToFit(Widen(g, widen), maxBodyW, baselineY - kOutlineWidth,
+                                         style.cellH - kOutlineWidth - baselineY);
+        PlaceGlyph(cell, style.small ? Crisp(fitted) : fitted, baselineY);
         cell.OutlineAndMatte(palette::kOutline);
         sheet.Blit(cell, column * style.cellW, row * style.cellH);
     }

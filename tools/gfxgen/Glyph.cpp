@@ -1,4 +1,4 @@
-// Shrinking glyphs that are too big for their cell.
+// Resizing glyphs: shrinking those too big for their cell, widening narrow ones.
 #include "Glyph.h"
 
 #include <algorithm>
@@ -17,19 +17,12 @@ std::vector<float> Weights(int count, int size, int index) {
         w[static_cast<size_t>(i)] = (std::min<float>(to, i + 1) - std::max<float>(from, i)) / step;
     return w;
 }
-}  // namespace
 
-Glyph ShrinkToFit(const Glyph& g, int maxWidth, int maxAbove, int maxBelow) {
-    const int below = g.height - g.baseline;
-    float scaleY = 1.0f;
-    if (g.baseline > maxAbove) scaleY = std::min(scaleY, static_cast<float>(maxAbove) / g.baseline);
-    if (below > maxBelow) scaleY = std::min(scaleY, static_cast<float>(maxBelow) / below);
-    if (g.width <= maxWidth && scaleY >= 1.0f) return g;
-
+Glyph Resample(const Glyph& g, int width, int baseline, int height) {
     Glyph out;
-    out.width = std::min(g.width, maxWidth);
-    out.baseline = std::min(maxAbove, static_cast<int>(std::lround(g.baseline * scaleY)));
-    out.height = out.baseline + std::min(maxBelow, static_cast<int>(std::lround(below * scaleY)));
+    out.width = width;
+    out.baseline = baseline;
+    out.height = height;
     out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
     for (int y = 0; y < out.height; ++y) {
         const std::vector<float> wy = Weights(g.height, out.height, y);
@@ -46,4 +39,22 @@ Glyph ShrinkToFit(const Glyph& g, int maxWidth, int maxAbove, int maxBelow) {
         }
     }
     return out;
+}
+}  // namespace
+
+Glyph ShrinkToFit(const Glyph& g, int maxWidth, int maxAbove, int maxBelow) {
+    const int below = g.height - g.baseline;
+    float scaleY = 1.0f;
+    if (g.baseline > maxAbove) scaleY = std::min(scaleY, static_cast<float>(maxAbove) / g.baseline);
+    if (below > maxBelow) scaleY = std::min(scaleY, static_cast<float>(maxBelow) / below);
+    if (g.width <= maxWidth && scaleY >= 1.0f) return g;
+    const int baseline = std::min(maxAbove, static_cast<int>(std::lround(g.baseline * scaleY)));
+    return Resample(g, std::min(g.width, maxWidth), baseline,
+                    baseline + std::min(maxBelow, static_cast<int>(std::lround(below * scaleY))));
+}
+
+Glyph Widen(const Glyph& g, float factor) {
+    const int width = std::max(g.width, static_cast<int>(std::lround(g.width * factor)));
+    if (width == g.width) return g;
+    return Resample(g, width, g.baseline, g.height);
 }

@@ -18,3 +18,7 @@ struct Glyph {
 /// baseline and reaching at most maxBelow under it; coverage is averaged over the area each new
 /// pixel covers. A glyph that already fits comes back unchanged.
 Glyph ShrinkToFit(const Glyph& g, int maxWidth, int maxAbove, int maxBelow);
+
+/// The glyph stretched across by factor (never narrowed), its height and baseline kept; the
+/// strokes widen with it, which gives the wide, heavy look of the game's fonts.
+Glyph Widen(const Glyph& g, float factor);

@@ -18,3 +18,12 @@ Skin VojakSkin();  // the soldier, the default skin
 Skin RobotSkin();
 Skin NinjaSkin();
 Skin PiratSkin();
+// Outfits of one shared figure (Outfits.cpp).
+Skin RytirSkin();
+Skin KosmonautSkin();
+Skin KovbojSkin();
+Skin ZombieSkin();
+Skin PotapecSkin();
+Skin SamurajSkin();
+Skin HasicSkin();
+Skin MimozemstanSkin();

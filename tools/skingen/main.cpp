@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        for (const Skin& skin : {VojakSkin(), RobotSkin(), NinjaSkin(), PiratSkin()})
+        for (const Skin& skin : {VojakSkin(), RobotSkin(), NinjaSkin(), PiratSkin(), RytirSkin(), KosmonautSkin(),
+                                 KovbojSkin(), ZombieSkin(), PotapecSkin(), SamurajSkin(), HasicSkin(),
+                                 MimozemstanSkin()})
             PaintSkin(argv[1], skin);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skingen: %s\n", e.what());
