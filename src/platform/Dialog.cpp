@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/TerminalText.h"
+#include "platform/LineBreaks.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ void Dialog::MsgBox(const std::string& text, int style, const std::string& title
         if ((style & 0x70) == BoxStyle::kExclamation) flags = SDL_MESSAGEBOX_WARNING;
         if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0) return;
     }
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), ForTerminal(text).c_str());
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), WithLineFeeds(text).c_str());
 }
 
 }  // namespace platform

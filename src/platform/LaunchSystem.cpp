@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/TerminalText.h"
+#include "platform/LineBreaks.h"
 
 namespace platform {
 
@@ -25,17 +25,18 @@ bool LibraryLoads(const std::string& soname) {
 }
 
 bool AskYesNo(const std::string& text, const std::string& title, bool headless) {
+    const std::string lines = WithLineFeeds(text);
     if (!headless) {
         const SDL_MessageBoxButtonData buttons[] = {
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYesButton, "Ano"},
             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNoButton, "Ne"},
         };
-        const SDL_MessageBoxData box = {SDL_MESSAGEBOX_WARNING, nullptr, title.c_str(), text.c_str(),
+        const SDL_MessageBoxData box = {SDL_MESSAGEBOX_WARNING, nullptr, title.c_str(), lines.c_str(),
                                         SDL_arraysize(buttons), buttons, nullptr};
         int pressed = kNoButton;
         if (SDL_ShowMessageBox(&box, &pressed) == 0) return pressed == kYesButton;
     }
-    std::fprintf(stderr, "%s: %s Ne\n", title.c_str(), ForTerminal(text).c_str());
+    std::fprintf(stderr, "%s: %s Ne\n", title.c_str(), lines.c_str());
     return false;
 }
 
