@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     for (const std::string& option : options) {
         if (option == "--help") {
-            std::fputs(kHelp, stdout);
+            std::printf("%s\n%s", frmLaunch::kCaption, kHelp);
             return EXIT_SUCCESS;
         }
         if (option == "--headless") headless = true;
