@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/LineBreaks.h"
+
 namespace platform {
 
 void Dialog::MsgBox(const std::string& text, int style, const std::string& title) const {
@@ -14,12 +16,7 @@ void Dialog::MsgBox(const std::string& text, int style, const std::string& title
         if ((style & 0x70) == BoxStyle::kExclamation) flags = SDL_MESSAGEBOX_WARNING;
         if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0) return;
     }
-    // A lone CR breaks the line in a message box; on a terminal it would overwrite the line.
-    std::string printable = text;
-    for (size_t i = 0; i < printable.size(); ++i) {
-        if (printable[i] == '\r' && (i + 1 == printable.size() || printable[i + 1] != '\n')) printable[i] = '\n';
-    }
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), printable.c_str());
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), WithLineFeeds(text).c_str());
 }
 
 }  // namespace platform
