@@ -14,6 +14,7 @@ constexpr uint8_t kLeft = 30;
 constexpr uint8_t kRight = 32;
 constexpr uint8_t kJump = 57;
 constexpr uint8_t kFire = 29;
+constexpr uint8_t kTab = 15;
 
 const char* const kSkin = "framew,head,32\nframeh,head,32\ncor_x,head,4\ncor_y,head,-8\n"
                           "framew,legs,50\nframeh,legs,60\nmax_x,legs,5\nmax_y,legs,5\ncor_x,legs,-5\ncor_y,legs,36\n"
@@ -37,6 +38,7 @@ protected:
         program.KeyRight = kRight;
         program.KeyJump = kJump;
         program.KeyFire = kFire;
+        program.KeyFragTable = kTab;
         program.ScriptHost = std::make_unique<ScriptControl>();
         game = std::make_unique<Game>(program);
         World& world = game->world;
@@ -276,6 +278,19 @@ TEST_F(PlayerTest, FiringRateAmmunitionAndWalls) {
     local().LetFire();
     EXPECT_EQ(local().WeaponAmmo(), 28);
     EXPECT_EQ(sounds.size(), soundsBefore);
+}
+
+TEST_F(PlayerTest, TheFragTableFadesWithTabButStaysUpOnceTheGameIsDecided) {
+    game->KeyState[kTab] = true;
+    for (int tick = 0; tick < 10; ++tick) Step();
+    game->KeyState[kTab] = false;
+    for (int tick = 0; tick < 10; ++tick) Step();
+    EXPECT_FALSE(game->FragTableShown) << "released Tab fades the table";
+
+    game->CheckFragLimit(true);
+    for (int tick = 0; tick < 300; ++tick) Step();  // longer than the end-of-game wait
+    EXPECT_TRUE(game->FragTableShown);
+    EXPECT_FLOAT_EQ(game->FragFade, 0.8f);
 }
 
 TEST_F(PlayerTest, HealthLimits) {

@@ -204,7 +204,8 @@ void Game::KeysTimer_Tick() {
         }
     }
 
-    if (KeyDown(program.KeyFragTable)) {
+    // A decided game keeps its final table up, Tab or not, for the whole wait before it ends.
+    if (KeyDown(program.KeyFragTable) || GameOver) {
         FragTableShown = true;
         FragFade = std::min(FragFade + kFragFadeStep, kFragFadeMax);
     } else if (FragFade < 0) {
