@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+class PlayerWatch;
 struct Program;
 struct World;
 
@@ -19,6 +20,8 @@ struct GameCounters {
     int32_t Bursts = 0;
     int32_t ShotsFired = 0;
     int32_t ShotsHit = 0;
+    /// When given, each player's fall deaths, lowest point and longest stay in one place.
+    const PlayerWatch* Watch = nullptr;
 };
 
 /// The JSON text of the game's state.
