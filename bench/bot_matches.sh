@@ -4,8 +4,8 @@
 # map, level and seed: whether the game was decided and after how many passes, then the players'
 # deaths, frags and deaths by falling (all players summed), the longest time any bot stayed within
 # 96 px of one spot (seconds of game clock), and the lowest point any player reached beside the
-# map's bottom (map y grows downwards). Two games run at a time, each in its own copy of the program
-# folder.
+# map's bottom (map y grows downwards), and how many ticks any player spent with its body inside a
+# solid cell. Two games run at a time, each in its own copy of the program folder.
 # Usage: bench/bot_matches.sh [--passes N] [--frag-limit N] [LEVEL[,LEVEL...]] [SEEDS...]
 #   defaults: 90000 passes (15 minutes), frag limit 3, level smrtak, seeds 1 to 4
 # Ten-minute matches that nobody wins, at two levels:
@@ -45,10 +45,11 @@ figures() {
       deaths += field("deaths"); frags += field("frags"); falls += field("fallDeaths")
       y = field("lowestY"); if (!seen || y > lowest) lowest = y; seen = 1
       if ($0 ~ /"bot": true/ && field("longestStill") > still) still = field("longestStill")
+      inside += field("inSolid")
     }
     END {
-      printf "gameOver %-5s after %6d passes  deaths %4d frags %4d fall deaths %3d  longest still %6.1f s  lowest y %6.0f (bottom %.0f)\n",
-        over, passes, deaths, frags, falls, still / 1000, lowest, bottom
+      printf "gameOver %-5s after %6d passes  deaths %4d frags %4d fall deaths %3d  longest still %6.1f s  lowest y %6.0f (bottom %.0f)  ticks in solid %d\n",
+        over, passes, deaths, frags, falls, still / 1000, lowest, bottom, inside
     }' "$1"
 }
 

@@ -241,7 +241,8 @@ TEST_F(PlayerTest, TheStateDumpCountsDeathsAndFallDeathsAndFollowsWherePlayersWe
     const std::string dump = DumpState(program, game->world, counters);
     for (const std::string& part : {std::string("\"deaths\": 2, "), std::string("\"fallDeaths\": 1, "),
                                     "\"lowestY\": " + std::to_string(static_cast<int>(lowestY)) + ".",
-                                    "\"longestStill\": " + std::to_string(static_cast<int>(still)) + " }"}) {
+                                    "\"longestStill\": " + std::to_string(static_cast<int>(still)) + ", ",
+                                    std::string("\"inSolid\": 0 }")}) {
         EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
     }
 }

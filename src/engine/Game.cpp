@@ -358,6 +358,6 @@ void Game::GravityTimer_Tick() {
     const double now = program.Clock->Milliseconds();
     for (int i = 1; i <= last; ++i) {
         const clsPlayer& p = program.Players.At(i);
-        Watch.Observe(i, !p.Death(), p.X() - world.MapOffsetX, p.Y - world.MapOffsetY, now);
+        Watch.Observe(i, !p.Death(), p.X() - world.MapOffsetX, p.Y - world.MapOffsetY, p.JeKolize(), now);
     }
 }

@@ -9,7 +9,7 @@ PlayerWatch::Track* PlayerWatch::Find(int player) {
     return &m_tracks[static_cast<size_t>(player - 1)];
 }
 
-void PlayerWatch::Observe(int player, bool alive, double mapX, double mapY, double now) {
+void PlayerWatch::Observe(int player, bool alive, double mapX, double mapY, bool inSolid, double now) {
     Track* track = Find(player);
     if (!track) return;
     if (!alive) {
@@ -17,6 +17,7 @@ void PlayerWatch::Observe(int player, bool alive, double mapX, double mapY, doub
         return;
     }
     Figures& figures = track->figures;
+    if (inSolid) ++figures.InSolid;
     figures.LowestY = track->seen ? std::max(figures.LowestY, mapY) : mapY;
     track->seen = true;
     if (!track->anchored || std::hypot(mapX - track->anchorX, mapY - track->anchorY) > kStillReach) {

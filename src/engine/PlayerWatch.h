@@ -16,10 +16,12 @@ public:
         int32_t FallDeaths = 0;
         double LowestY = 0;       // the largest map y reached while alive
         double LongestStill = 0;  // milliseconds
+        int32_t InSolid = 0;      // observations that found its body inside a solid cell
     };
 
-    /// Notes where a player (numbered from 1) is at this moment; a dead player's stay ends.
-    void Observe(int player, bool alive, double mapX, double mapY, double now);
+    /// Notes where a player (numbered from 1) is at this moment and whether its body overlaps a
+    /// solid cell; a dead player's stay ends.
+    void Observe(int player, bool alive, double mapX, double mapY, bool inSolid, double now);
     /// Counts a death by fall damage.
     void FallDeath(int player);
     /// What was seen of a player (numbered from 1); all zero for one never observed.

@@ -61,7 +61,7 @@ std::string DumpState(const Program& program, const World& world, const GameCoun
         if (counters.Watch) {
             const PlayerWatch::Figures& seen = counters.Watch->Of(i);
             out << ", \"fallDeaths\": " << seen.FallDeaths << ", \"lowestY\": " << Number(seen.LowestY)
-                << ", \"longestStill\": " << Number(seen.LongestStill);
+                << ", \"longestStill\": " << Number(seen.LongestStill) << ", \"inSolid\": " << seen.InSolid;
         }
         out << " }";
         first = false;

@@ -20,7 +20,8 @@ struct GameCounters {
     int32_t Bursts = 0;
     int32_t ShotsFired = 0;
     int32_t ShotsHit = 0;
-    /// When given, each player's fall deaths, lowest point and longest stay in one place.
+    /// When given, each player's fall deaths, lowest point, longest stay in one place and how often
+    /// its body was found inside a solid cell.
     const PlayerWatch* Watch = nullptr;
 };
 
