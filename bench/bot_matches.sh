@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
-# Eight bots of one level on every shipped map, headless with the fixed step, to the frag limit of 3
-# or 90 000 passes (15 minutes of game time), whichever comes first. Prints, per map and seed, whether
-# the game was decided and after how many passes. Two games run at a time, each in its own copy of
-# the program folder.
-# Usage: bench/bot_matches.sh [LEVEL] [SEEDS...]   (defaults: smrtak, seeds 1 to 4)
+# Eight bots on every shipped map, headless with the fixed step (one pass is one logic tick, 100 passes
+# a second of play), to the frag limit or the pass limit, whichever comes first. Prints one line per
+# map, level and seed: whether the game was decided and after how many passes, then the players'
+# deaths, frags and deaths by falling (all players summed), the longest time any bot stayed within
+# 96 px of one spot (seconds of game clock), and the lowest point any player reached beside the
+# map's bottom (map y grows downwards), and how many ticks any player spent with its body inside a
+# solid cell. Two games run at a time, each in its own copy of the program folder.
+# Usage: bench/bot_matches.sh [--passes N] [--frag-limit N] [LEVEL[,LEVEL...]] [SEEDS...]
+#   defaults: 90000 passes (15 minutes), frag limit 3, level smrtak, seeds 1 to 4
+# Ten-minute matches that nobody wins, at two levels:
+#   bench/bot_matches.sh --passes 60000 --frag-limit 32000 prumer,smrtak 1
 set -euo pipefail
 cd "$(dirname "$0")/.."
-level=${1:-smrtak}
+passes=90000
+frag_limit=3
+while [ $# -gt 0 ]; do
+  case $1 in
+    --passes) passes=$2; shift 2 ;;
+    --frag-limit) frag_limit=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+IFS=, read -r -a levels <<< "${1:-smrtak}"
 shift || true
 seeds=("$@")
 [ ${#seeds[@]} -gt 0 ] || seeds=(1 2 3 4)
@@ -15,24 +30,50 @@ game=build/game
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# One line of figures from a state dump (one player per line in the dump).
+figures() {
+  awk '
+    function field(key,   at) {
+      if (!match($0, "\"" key "\": [-+.0-9e]+")) return ""
+      at = substr($0, RSTART, RLENGTH)
+      sub(/^[^:]*: /, "", at)
+      return at + 0
+    }
+    /"bottom":/ { bottom = field("bottom") }
+    /"gameOver":/ { over = ($0 ~ /"gameOver": true/) ? "true" : "false"; passes = field("passes") }
+    /"index":/ {
+      deaths += field("deaths"); frags += field("frags"); falls += field("fallDeaths")
+      y = field("lowestY"); if (!seen || y > lowest) lowest = y; seen = 1
+      if ($0 ~ /"bot": true/ && field("longestStill") > still) still = field("longestStill")
+      inside += field("inSolid")
+    }
+    END {
+      printf "gameOver %-5s after %6d passes  deaths %4d frags %4d fall deaths %3d  longest still %6.1f s  lowest y %6.0f (bottom %.0f)  ticks in solid %d\n",
+        over, passes, deaths, frags, falls, still / 1000, lowest, bottom, inside
+    }' "$1"
+}
+
 one() {
-  local map=$1 seed=$2 folder="$work/$1-$2"
+  local map=$1 level=$2 seed=$3 folder="$work/$1-$2-$3"
   cp -r "$game" "$folder"
   "$folder/korvel" --headless --fixed-step --seed "$seed" --map "$map" --bots 8 --level "$level" \
-    --frag-limit 3 --frames 90000 --dump-state "$folder/state.json" >/dev/null 2>&1 || true
-  local over passes
-  over=$(grep -o '"gameOver": [a-z]*' "$folder/state.json" | cut -d' ' -f2)
-  passes=$(grep -o '"passes": [0-9]*' "$folder/state.json" | cut -d' ' -f2)
-  printf '%-10s seed %-3s %-7s gameOver %-5s after %6s passes\n' "$map" "$seed" "$level" "$over" "$passes"
+    --frag-limit "$frag_limit" --frames "$passes" --dump-state "$folder/state.json" >/dev/null 2>&1 || true
+  if [ -s "$folder/state.json" ]; then
+    printf '%-10s %-7s seed %-3s %s\n' "$map" "$level" "$seed" "$(figures "$folder/state.json")"
+  else
+    printf '%-10s %-7s seed %-3s no state written\n' "$map" "$level" "$seed"
+  fi
   rm -rf "$folder"
 }
 
-for seed in "${seeds[@]}"; do
-  running=0
-  for vks in "$game"/mapy/*.vks; do
-    one "$(basename "$vks" .vks)" "$seed" &
-    running=$((running + 1))
-    if [ "$running" -eq 2 ]; then wait; running=0; fi
+for level in "${levels[@]}"; do
+  for seed in "${seeds[@]}"; do
+    running=0
+    for vks in "$game"/mapy/*.vks; do
+      one "$(basename "$vks" .vks)" "$level" "$seed" &
+      running=$((running + 1))
+      if [ "$running" -eq 2 ]; then wait; running=0; fi
+    done
+    wait
   done
-  wait
 done

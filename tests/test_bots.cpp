@@ -158,6 +158,31 @@ TEST_F(BotsTest, AJumpThatClearsTheObstacleIsForgotten) {
     EXPECT_EQ(record.BlockState, 1);
 }
 
+TEST_F(BotsTest, ABotPausedOnAPlatformsEdgeWalksOnAndLandsBelow) {
+    // The floor ends with the bot's column, the bot stands over the right half of that last cell,
+    // and another floor lies four rows lower.
+    constexpr int kLowerRow = kFloorRow + 4;
+    clsPlayer& bot = LandedBot();
+    const int edge = static_cast<int>((bot.X() - game->world.MapOffsetX) / 32);
+    bot.SetX(static_cast<float>(32 * edge + 20 + game->world.MapOffsetX));
+    for (int x = edge + 1; x <= 100; ++x) game->world.CollisionMap.At(x, kFloorRow) = 0;
+    for (int x = -10; x <= 100; ++x) game->world.CollisionMap.At(x, kLowerRow) = 1;
+    BotRecord& record = game->Bots.Record(2);
+    record.Paused = true;
+    record.PauseLength = 500;
+    bot.BotLeft = false;
+    for (int tick = 0; tick < 300; ++tick) {
+        record.PauseEvery = 0;
+        record.ChoiceTimer->TimerTo(0);  // it keeps walking right
+        clock().Advance(10);
+        game->GravityTimer_Tick();
+    }
+    EXPECT_FALSE(record.Paused);
+    EXPECT_GT(bot.X() - game->world.MapOffsetX, 32 * (edge + 3)) << "it walked on after the pause";
+    EXPECT_EQ(static_cast<int>((bot.Y - game->world.MapOffsetY + 86) / 32), kLowerRow) << "on the lower floor";
+    EXPECT_EQ(bot.Health(), 100);
+}
+
 TEST_F(BotsTest, SightAndTheFireRule) {
     game->Bots.CreateBot(1);
     clsPlayer& bot = P(2);

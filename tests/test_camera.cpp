@@ -18,7 +18,7 @@ protected:
     Program program{folder.Path(), CommandLine{}};
     World world;
     PlayerArray& players = program.Players;
-    Camera camera{world, players, 1, kScreenW, kScreenH};
+    Camera camera{world, players, program.LocalPlayer, kScreenW, kScreenH};
 };
 
 TEST_F(CameraTest, UnlockedShiftKeepsMapPositions) {
@@ -57,6 +57,21 @@ TEST_F(CameraTest, TestCameraReleasesInTheCentreBand) {
         camera.TestCamera();
         EXPECT_EQ(!world.CameraLockX, released) << x;
     }
+}
+
+TEST_F(CameraTest, FollowsTheLocalPlayerChosenAfterItWasBuilt) {
+    // A network client learns its player number only when admitted, after the game is built.
+    players.At(1).SetX(40);
+    players.At(2).SetX(320);
+    program.LocalPlayer = 2;
+    world.CameraLockX = true;
+    camera.TestCamera();
+    EXPECT_FALSE(world.CameraLockX) << "player 2 stands in the centre band";
+    world.CameraLockX = true;
+    float dx = 3, dy = 0;
+    camera.MoveWorld(dx, dy, false);
+    EXPECT_FALSE(world.CameraLockX) << "player 2 is near the centre";
+    EXPECT_EQ(world.MapOffsetX, 3);
 }
 
 }  // namespace

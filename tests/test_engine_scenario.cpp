@@ -62,7 +62,7 @@ TEST(EngineScenario, ABotMatchEndsWithAWinner) {
     folder.Edit("config.cfg", "h=720", "h=480");
     const auto state = folder.Path() / "state.json";
     const RunResult run = folder.Run("--headless --fixed-step --seed 2 --map sklad --bots 8 --level smrtak "
-                                     "--frag-limit 1 --frames 30000 --dump-state '" + state.string() + "'");
+                                     "--frag-limit 1 --frames 15000 --dump-state '" + state.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string dump = folder.Read("state.json");
     EXPECT_TRUE(Contains(dump, "\"gameOver\": true")) << dump;

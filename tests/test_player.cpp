@@ -10,6 +10,7 @@
 #include "core/GameError.h"
 #include "core/Text.h"
 #include "engine/Game.h"
+#include "engine/StateDump.h"
 #include "players/Skin.h"
 #include "players/clsPlayer.h"
 #include "startup/Program.h"
@@ -22,6 +23,7 @@ constexpr uint8_t kLeft = 30;
 constexpr uint8_t kRight = 32;
 constexpr uint8_t kJump = 57;
 constexpr uint8_t kFire = 29;
+constexpr uint8_t kTab = 15;
 
 const char* const kSkin = "framew,head,32\nframeh,head,32\ncor_x,head,4\ncor_y,head,-8\n"
                           "framew,legs,50\nframeh,legs,60\nmax_x,legs,5\nmax_y,legs,5\ncor_x,legs,-5\ncor_y,legs,36\n"
@@ -45,6 +47,7 @@ protected:
         program.KeyRight = kRight;
         program.KeyJump = kJump;
         program.KeyFire = kFire;
+        program.KeyFragTable = kTab;
         program.ScriptHost = std::make_unique<ScriptControl>();
         game = std::make_unique<Game>(program);
         World& world = game->world;
@@ -147,6 +150,108 @@ TEST_F(PlayerTest, FallingStepsAndFallDamage) {
         local().Y = static_cast<float>((kFloorRow + 3) * 32 - 70 + game->world.MapOffsetY);
         game->GravityTimer_Tick();
         EXPECT_EQ(local().Health(), 100 - c.damage) << c.fallTicks << " ticks, gravity " << c.gravity;
+    }
+}
+
+TEST_F(PlayerTest, OnAPlatformsEdgeThePlayerStandsOrFallsAndNeverFreezes) {
+    // The floor ends after column 9; a lower floor three rows down catches whoever falls.
+    constexpr int kEdge = 9;
+    constexpr int kLowerRow = kFloorRow + 3;
+    World& world = game->world;
+    Settle();
+    const double floorY = MapY();
+    for (int x = kEdge + 1; x <= 60; ++x) world.CollisionMap.At(x, kFloorRow) = 0;
+    for (int x = -10; x <= 60; ++x) world.CollisionMap.At(x, kLowerRow) = 1;
+    struct Case {
+        int mapX;
+        bool onPlatform;
+    };
+    for (const Case& c : {Case{32 * kEdge + 2, true}, Case{32 * kEdge + 16, true}, Case{32 * kEdge + 20, true},
+                          Case{32 * kEdge + 31, true}, Case{32 * kEdge + 33, false}, Case{32 * kEdge + 50, false}}) {
+        SCOPED_TRACE(c.mapX);
+        local().Y = static_cast<float>(floorY + world.MapOffsetY);
+        local().SetX(static_cast<float>(c.mapX + world.MapOffsetX));
+        local().State = clsPlayer::kStanding;
+        game->OnGround[0] = true;
+        game->FallCounter[0] = 0;
+        for (int tick = 0; tick < 300; ++tick) {
+            Step();
+            ASSERT_FALSE(local().JeKolize()) << "inside a solid cell after tick " << tick;
+        }
+        EXPECT_EQ(local().State, clsPlayer::kStanding);
+        EXPECT_TRUE(game->OnGround[0]);
+        EXPECT_EQ(game->FallCounter[0], 0);
+        if (c.onPlatform) {
+            EXPECT_EQ(MapY(), floorY);
+        } else {
+            EXPECT_EQ(static_cast<int>((MapY() + 86) / 32), kLowerRow) << "standing on the lower floor";
+        }
+        EXPECT_EQ(local().Health(), 100);
+    }
+}
+
+TEST_F(PlayerTest, AFastFallLandsOnAThinFloorInsteadOfPassingThrough) {
+    // A floor one cell thick with nothing under it; the fall speed would carry the body into it or
+    // right through it in one tick.
+    constexpr int kThinRow = kFloorRow + 6;
+    World& world = game->world;
+    Settle();
+    for (int x = -10; x <= 60; ++x) {
+        world.CollisionMap.At(x, kFloorRow) = 0;
+        world.CollisionMap.At(x, kThinRow) = 1;
+    }
+    struct Case {
+        double fallTicks;
+        int damage;
+    };
+    for (const Case& c : {Case{200, 25}, Case{600, 75}, Case{700, 87}}) {
+        SCOPED_TRACE(c.fallTicks);
+        const size_t landings = sounds.size();
+        local().SetHealth(100);
+        local().State = clsPlayer::kInAir;
+        game->OnGround[0] = false;
+        game->FallCounter[0] = c.fallTicks;
+        // The legs 37 px above the floor: the cell under the feet is still free.
+        local().Y = static_cast<float>(kThinRow * 32 - 54 - 37 + world.MapOffsetY);
+        for (int tick = 0; tick < 5; ++tick) Step();
+        EXPECT_FALSE(local().JeKolize());
+        EXPECT_EQ(local().State, clsPlayer::kStanding);
+        EXPECT_EQ(game->FallCounter[0], 0);
+        EXPECT_GE(MapY() + 54, kThinRow * 32 - 1) << "down on the floor";
+        EXPECT_LT(MapY() + 54, kThinRow * 32) << "not in it";
+        EXPECT_EQ(local().Health(), 100 - c.damage);
+        EXPECT_EQ(std::count(sounds.begin() + static_cast<std::ptrdiff_t>(landings), sounds.end(),
+                             "\\sound\\player\\land.wav"),
+                  1);
+    }
+}
+
+TEST_F(PlayerTest, TheStateDumpCountsDeathsAndFallDeathsAndFollowsWherePlayersWent) {
+    local().State = clsPlayer::kInAir;  // no respawn jump: it drops the few pixels to the floor
+    const double firstTick = clock().Milliseconds() + 10;
+    Settle();
+    for (int tick = 0; tick < 200; ++tick) Step();
+    double lowestY = MapY();
+    const double still = clock().Milliseconds() - firstTick;  // it never left the spot it fell to
+
+    local().SetHealth(0);  // shot
+    for (int tick = 0; tick < 300 && local().Death(); ++tick) Step();
+    ASSERT_FALSE(local().Death());
+    Settle();
+    lowestY = std::max(lowestY, MapY());
+    game->FallCounter[0] = 900;  // a fall that kills on landing
+    game->OnGround[0] = false;
+    Step();
+    ASSERT_TRUE(local().Death());
+
+    GameCounters counters;
+    counters.Watch = &game->Watch;
+    const std::string dump = DumpState(program, game->world, counters);
+    for (const std::string& part : {std::string("\"deaths\": 2, "), std::string("\"fallDeaths\": 1, "),
+                                    "\"lowestY\": " + std::to_string(static_cast<int>(lowestY)) + ".",
+                                    "\"longestStill\": " + std::to_string(static_cast<int>(still)) + ", ",
+                                    std::string("\"inSolid\": 0 }")}) {
+        EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
     }
 }
 
@@ -342,6 +447,19 @@ TEST_F(PlayerTest, WeaponsDroppedInOnePassKeepTheirOwnItems) {
         EXPECT_FLOAT_EQ(item->second->X, static_cast<float>(p->X() - game->world.MapOffsetX))
             << "each cell names the weapon that lies in it";
     }
+}
+
+TEST_F(PlayerTest, TheFragTableFadesWithTabButStaysUpOnceTheGameIsDecided) {
+    game->KeyState[kTab] = true;
+    for (int tick = 0; tick < 10; ++tick) Step();
+    game->KeyState[kTab] = false;
+    for (int tick = 0; tick < 10; ++tick) Step();
+    EXPECT_FALSE(game->FragTableShown) << "released Tab fades the table";
+
+    game->CheckFragLimit(true);
+    for (int tick = 0; tick < 300; ++tick) Step();  // longer than the end-of-game wait
+    EXPECT_TRUE(game->FragTableShown);
+    EXPECT_FLOAT_EQ(game->FragFade, 0.8f);
 }
 
 TEST_F(PlayerTest, HealthLimits) {

@@ -108,6 +108,21 @@ TEST_F(ShotsTest, SelfKillBySplashCountsForTheShooter) {
     EXPECT_EQ(P(1).Frags(), 1);
 }
 
+TEST_F(ShotsTest, SplashKnocksPlayersBackButNeverIntoAWall) {
+    constexpr int kWall = 10;
+    for (const bool wall : {false, true}) {
+        SCOPED_TRACE(wall);
+        for (int row = 0; row < kFloorRow; ++row) game->world.CollisionMap.At(kWall, row) = wall ? 1 : 0;
+        const float x = 32 * kWall - 0.5f;  // half a pixel left of the wall's column
+        Place(2, x, 300);
+        ShotAt(1, x + 10, 340, 20, 50);  // moving right, on the player's centre
+        game->Shots.Explode(0);
+        game->Shots.RemoveShot(0);
+        EXPECT_FLOAT_EQ(P(2).X(), wall ? x : x + 1);
+        EXPECT_FALSE(P(2).JeKolize());
+    }
+}
+
 TEST_F(ShotsTest, WallHitsMakeHolesUpToTwentyOne) {
     game->world.CollisionMap.At(2, 3) = 1;
     for (int i = 0; i < 25; ++i) {

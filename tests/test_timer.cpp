@@ -3,7 +3,10 @@
 
 #include "core/GameError.h"
 #include "platform/Clock.h"
+#include "engine/WindowTimer.h"
+#include "startup/Program.h"
 #include "startup/clsTimer.h"
+#include "TestFolder.h"
 
 namespace {
 
@@ -43,6 +46,27 @@ TEST(Timer, MapTimrSlotsAreIndependent) {
     clock.Advance(51);
     EXPECT_TRUE(timer.MapTimr(50, 1));
     for (uint8_t bad : {0, 17}) EXPECT_THROW(timer.MapTimr(50, bad), GameError) << int(bad);
+}
+
+TEST(Timer, AFixedStepPassIsOneTickOfEachLogicTimer) {
+    TestFolder folder;
+    CommandLine options;
+    options.FixedStep = true;
+    Program program(folder.Path(), options);
+    clsTimer logic(*program.Clock);
+    WindowTimer endWait(*program.Clock, 2500);
+    endWait.SetEnabled(true);
+    int ticks = 0;
+    int pass = 0;
+    int endWaitPass = 0;
+    endWait.Timer = [&] { endWaitPass = endWaitPass == 0 ? pass : endWaitPass; };
+    for (pass = 1; pass <= 500; ++pass) {
+        program.AdvanceFixedStep();
+        if (logic.Timr(10)) ++ticks;
+        endWait.Poll();
+    }
+    EXPECT_EQ(ticks, 500);
+    EXPECT_EQ(endWaitPass, 250) << "a pass is 10 ms of game time";
 }
 
 TEST(Timer, FrameCorrection) {

@@ -9,8 +9,12 @@ struct World;
 
 class Camera {
 public:
-    Camera(World& world, PlayerArray& players, int16_t localPlayer, int32_t screenW, int32_t screenH)
+    /// localPlayer is the program's own number of the local player, read at every use: a network
+    /// client learns it only when admitted, after the game is built.
+    Camera(World& world, PlayerArray& players, const int16_t& localPlayer, int32_t screenW, int32_t screenH)
         : m_world(world), m_players(players), m_localPlayer(localPlayer), m_screenW(screenW), m_screenH(screenH) {}
+    /// A temporary number would leave the camera reading a value that no longer exists.
+    Camera(World&, PlayerArray&, const int16_t&&, int32_t, int32_t) = delete;
 
     /// Shifts the world and every player by (dx, dy) along each unlocked axis. Unless forced, an axis
     /// whose lock is set is released first when the local player is within 16 pixels of the centre.
@@ -22,7 +26,7 @@ public:
 private:
     World& m_world;
     PlayerArray& m_players;
-    int16_t m_localPlayer;
+    const int16_t& m_localPlayer;
     int32_t m_screenW;
     int32_t m_screenH;
 };

@@ -5,7 +5,6 @@
 
 #include "core/Convert.h"
 #include "core/GameError.h"
-#include "players/clsGravity.h"
 #include "players/clsPlayer.h"
 #include "frontend/clsLanguage.h"
 #include "startup/Program.h"
@@ -16,7 +15,6 @@ constexpr float kFragFadeStep = 0.1f;
 constexpr float kFragFadeMax = 0.8f;
 constexpr float kFragFadeDrop = 0.4f;
 constexpr float kGlideSlowdown = 0.5f;
-constexpr float kFeetDrop = 70.0f;
 constexpr double kSafeFallTicks = 50.0;
 constexpr double kFallDamageDivisor = 8.0;
 constexpr double kAccelerationTicks = 5.0;
@@ -207,7 +205,8 @@ void Game::KeysTimer_Tick() {
         }
     }
 
-    if (KeyDown(program.KeyFragTable)) {
+    // A decided game keeps its final table up, Tab or not, for the whole wait before it ends.
+    if (KeyDown(program.KeyFragTable) || GameOver) {
         FragTableShown = true;
         FragFade = std::min(FragFade + kFragFadeStep, kFragFadeMax);
     } else if (FragFade < 0) {
@@ -274,40 +273,63 @@ void Game::PickUps() {
     }
 }
 
+namespace {
+// Moves a falling player down by up to drop pixels, a pixel at a time, and stops at the last
+// position where its body is still clear of solid cells, so no speed carries it into or through a
+// floor. Answers how far it went.
+float Descend(clsPlayer& p, float drop) {
+    constexpr float kSweepStep = 1.0f;
+    const float startY = p.Y;
+    float done = 0;
+    while (done < drop) {
+        const float next = std::min(done + kSweepStep, drop);
+        p.Y = startY + next;
+        if (p.JeKolize()) break;
+        done = next;
+    }
+    p.Y = startY + done;
+    return done;
+}
+}  // namespace
+
+void Game::Land(clsPlayer& p, int index) {
+    const size_t slot = static_cast<size_t>(index - 1);
+    if (FallCounter[slot] > kSafeFallTicks && program.Mod.GravityFactor == kNormalGravity) {
+        const auto damage = static_cast<int16_t>(Int(FallCounter[slot] / kFallDamageDivisor));
+        const bool alive = !p.Death();
+        p.SetHealth(CInt(static_cast<double>(p.Health()) - damage));
+        if (alive && p.Death()) Watch.FallDeath(index);
+    }
+    if (!OnGround[slot] && PlaySound) {
+        PlaySound("\\sound\\player\\land.wav", static_cast<float>(p.X() - world.MapOffsetX), ListenerX());
+    }
+    if (p.State > clsPlayer::kStanding) p.State = clsPlayer::kStanding;
+    StepSpeed[slot] = 0;
+    FallCounter[slot] = 0;
+    OnGround[slot] = true;
+}
+
 void Game::StepPlayerVertically(int index) {
     clsPlayer& p = program.Players.At(index);
     const size_t slot = static_cast<size_t>(index - 1);
     if (p.Death() && !p.Bot) return;
     StartY[slot] = p.Y;
     if (p.State != clsPlayer::kRising) {
-        const int cx = round16(p.X() / kTile - world.MapOffsetX / kTile);
-        const int cy = round16((p.Y + kFeetDrop) / kTile - world.MapOffsetY / kTile);
-        if (IsSolidCell(world, cx, cy)) {
-            if (FallCounter[slot] > kSafeFallTicks) {
-                const auto damage = static_cast<int16_t>(Int(FallCounter[slot] / kFallDamageDivisor));
-                if (program.Mod.GravityFactor == kNormalGravity) p.SetHealth(CInt(static_cast<double>(p.Health()) - damage));
-            }
-            if (!OnGround[slot] && PlaySound) {
-                PlaySound("\\sound\\player\\land.wav", static_cast<float>(p.X() - world.MapOffsetX), ListenerX());
-            }
-            if (p.State > clsPlayer::kStanding) p.State = clsPlayer::kStanding;
-            p.Y = StartY[slot];
-            StepSpeed[slot] = 0;
-            FallCounter[slot] = 0;
-            OnGround[slot] = true;
+        if (p.StandsOnSolid()) {
+            Land(p, index);
         } else {
             if (p.JumpPower != 0) p.JumpPower = 0;
-            OnGround[slot] = false;
             FallCounter[slot] += 1;
             StepSpeed[slot] = static_cast<float>((FallCounter[slot] / kAccelerationTicks + 1) * program.Mod.GravityFactor);
-            p.Y += StepSpeed[slot];
             p.State = clsPlayer::kInAir;
-            if (p.JeKolize()) {
-                p.State = clsPlayer::kStanding;
-                p.Y = StartY[slot];
-                return;
+            const float dropped = Descend(p, StepSpeed[slot]);
+            if (p.Player == program.LocalPlayer && !p.Bot && dropped > 0) MoveWorld(0, -dropped, false);
+            if (dropped < StepSpeed[slot]) {
+                // Stopped by a solid cell: that cell is the one under its feet now, so it lands.
+                Land(p, index);
+            } else {
+                OnGround[slot] = false;
             }
-            if (p.Player == program.LocalPlayer && !p.Bot) MoveWorld(0, -StepSpeed[slot], false);
         }
     }
     if (p.State == clsPlayer::kRising) {
@@ -335,4 +357,9 @@ void Game::GravityTimer_Tick() {
     const int last = std::min(program.Players.UpperBound(), kMaxPlayers);
     for (int i = 1; i <= last; ++i) StepPlayerVertically(i);
     ClampVertical();
+    const double now = program.Clock->Milliseconds();
+    for (int i = 1; i <= last; ++i) {
+        const clsPlayer& p = program.Players.At(i);
+        Watch.Observe(i, !p.Death(), p.X() - world.MapOffsetX, p.Y - world.MapOffsetY, p.JeKolize(), now);
+    }
 }

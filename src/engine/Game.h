@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/Camera.h"
+#include "engine/PlayerWatch.h"
 #include "world/World.h"
 #include "world/clsEffects.h"
 #include "world/clsHole.h"
@@ -106,6 +107,9 @@ public:
 
     int32_t ShotsFired = 0;
 
+    /// Where the players went this game, for the state dump.
+    PlayerWatch Watch;
+
     /// Shifts the world under the local player (see Camera).
     void MoveWorld(float dx, float dy, bool force);
 
@@ -127,6 +131,8 @@ public:
 private:
     bool KeyDown(uint8_t code) const { return KeyState[code]; }
     void StepPlayerVertically(int index);
+    /// Ends a fall on the ground: fall damage, the landing sound once, and the player stands.
+    void Land(clsPlayer& p, int index);
     void WalkLocal(clsPlayer& local, bool& walked);
     void PickUps();
 };

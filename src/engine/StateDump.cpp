@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/PlayerWatch.h"
 #include "players/PlayerArray.h"
 #include "startup/Program.h"
 #include "world/World.h"
@@ -54,9 +55,15 @@ std::string DumpState(const Program& program, const World& world, const GameCoun
         out << (first ? "" : ",") << "\n    { \"index\": " << i << ", \"name\": " << Quote(p->sName)
             << ", \"bot\": " << Bool(p->Bot) << ", \"x\": " << Number(p->X() - world.MapOffsetX)
             << ", \"y\": " << Number(p->Y - world.MapOffsetY) << ", \"state\": " << p->State
-            << ", \"health\": " << p->Health() << ", \"frags\": " << p->Frags() << ", \"death\": " << Bool(p->Death())
-            << ", \"weapon\": " << static_cast<int>(p->Weapon()) << ", \"ammo\": " << (p->count() > 0 ? p->WeaponAmmo() : 0)
-            << " }";
+            << ", \"health\": " << p->Health() << ", \"frags\": " << p->Frags() << ", \"deaths\": " << p->Deaths
+            << ", \"death\": " << Bool(p->Death()) << ", \"weapon\": " << static_cast<int>(p->Weapon())
+            << ", \"ammo\": " << (p->count() > 0 ? p->WeaponAmmo() : 0);
+        if (counters.Watch) {
+            const PlayerWatch::Figures& seen = counters.Watch->Of(i);
+            out << ", \"fallDeaths\": " << seen.FallDeaths << ", \"lowestY\": " << Number(seen.LowestY)
+                << ", \"longestStill\": " << Number(seen.LongestStill) << ", \"inSolid\": " << seen.InSolid;
+        }
+        out << " }";
         first = false;
     }
     out << " ],\n";

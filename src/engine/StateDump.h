@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+class PlayerWatch;
 struct Program;
 struct World;
 
@@ -19,6 +20,9 @@ struct GameCounters {
     int32_t Bursts = 0;
     int32_t ShotsFired = 0;
     int32_t ShotsHit = 0;
+    /// When given, each player's fall deaths, lowest point, longest stay in one place and how often
+    /// its body was found inside a solid cell.
+    const PlayerWatch* Watch = nullptr;
 };
 
 /// The JSON text of the game's state.

@@ -244,6 +244,7 @@ void frmEngine::GameLoop() {
     counters.ShotsHit = m_game.ShotsHit;
     counters.Shots = static_cast<int32_t>(m_game.Shots.Shots().size());
     counters.GameOver = m_game.GameOver;
+    counters.Watch = &m_game.Watch;
     m_stateDump = DumpState(m_program, m_world, counters);
 }
 

@@ -23,6 +23,19 @@ constexpr float kCentreX = 10.0f;
 constexpr float kCentreY = 40.0f;
 constexpr double kTile = World::kTileSize;
 const char* const kHitSound = "\\sound\\misc\\hit.wav";
+
+// Pushes a hit player one pixel along the bullet's direction (a direct hit or a splash), unless
+// that puts it into a wall, where it would be stuck.
+void KnockBack(clsPlayer& p, float direction) {
+    const float dx = -std::sin(direction);
+    const float dy = std::cos(direction);
+    p.SetX(p.X() + dx);
+    p.Y += dy;
+    if (p.JeKolize()) {
+        p.SetX(p.X() - dx);
+        p.Y -= dy;
+    }
+}
 }  // namespace
 
 void ShotList::CreateShot(const clsPlayer& shooter, const WeaponRecord& weapon, float direction) {
@@ -78,15 +91,7 @@ void ShotList::HitPlayer(size_t index, int16_t victim) {
         p.SetHealth(CInt(static_cast<double>(p.Health()) - (shot.Damage + program.Mod.DamageBonus)));
         if (ownerLocal) ++m_game.ShotsHit;
     }
-    // Knocked back one pixel along the bullet, unless that puts the player into a wall.
-    const float dx = -std::sin(shot.Direction);
-    const float dy = std::cos(shot.Direction);
-    p.SetX(p.X() + dx);
-    p.Y += dy;
-    if (p.JeKolize()) {
-        p.SetX(p.X() - dx);
-        p.Y -= dy;
-    }
+    KnockBack(p, shot.Direction);
     ScoreFrag(p, shot.Owner);
     m_game.Effects.SpawnEffect("blood.script", shot.X, shot.Y, shot.X, shot.Y);
     if (shot.Explo != 0) m_game.Effects.SpawnEffect(shot.Efekt, shot.X, shot.Y, shot.X, shot.Y);
@@ -109,8 +114,7 @@ void ShotList::Explode(size_t index) {
         if (ownerLocal || !m_game.NetGame) {
             p.SetHealth(CInt(Int(p.Health() - Int(shot.Damage / 2.0))));
         }
-        p.SetX(p.X() - std::sin(shot.Direction));
-        p.Y += std::cos(shot.Direction);
+        KnockBack(p, shot.Direction);
         ScoreFrag(p, shot.Owner);
         if (ownerLocal && m_game.PlaySound) m_game.PlaySound(kHitSound, shot.X, m_game.ListenerX());
     }

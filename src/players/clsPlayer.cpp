@@ -31,6 +31,7 @@ constexpr float kShadowStep = 0.04f;
 constexpr int kShadowSearchRows = 32;
 constexpr float kFeetDrop = 70.0f;
 constexpr float kHeadRise = 10.0f;
+constexpr int kBodyRows = 3;
 constexpr float kMuzzleX = 45.0f;
 constexpr float kMuzzleY = 5.0f;
 constexpr float kMuzzleReach = 60.0f;
@@ -195,21 +196,33 @@ bool clsPlayer::JeKolize() const {
     return JeKolize(lowestOnly);
 }
 
+double clsPlayer::CellColumn(const World& world) const { return Int(m_x / kTile - world.MapOffsetX / kTile); }
+
+double clsPlayer::CellRow(const World& world, int k) const {
+    return Int((Y - kHeadRise + k * kTile) / kTile - world.MapOffsetY / kTile);
+}
+
 bool clsPlayer::JeKolize(bool& lowestOnly) const {
     const Game* game = CurrentGame();
     if (!game) return false;
     const World& world = game->world;
-    const double column = Int(m_x / kTile - world.MapOffsetX / kTile);
-    for (int k = 0; k < 3; ++k) {
-        const double row = Int((Y - kHeadRise + k * kTile) / kTile - world.MapOffsetY / kTile);
+    const double column = CellColumn(world);
+    for (int k = 0; k < kBodyRows; ++k) {
+        const double row = CellRow(world, k);
         // A cell outside the map ends the test without a collision.
         if (!Grid<uint8_t>::Contains(column, row)) return false;
         if (world.CollisionMap.At(static_cast<int>(column), static_cast<int>(row)) != 0) {
-            lowestOnly = k == 2;
+            lowestOnly = k == kBodyRows - 1;
             return true;
         }
     }
     return false;
+}
+
+bool clsPlayer::StandsOnSolid() const {
+    const Game* game = CurrentGame();
+    if (!game) return false;
+    return IsSolidCell(game->world, CellColumn(game->world), CellRow(game->world, kBodyRows));
 }
 
 void clsPlayer::TurnLeft() {
@@ -345,6 +358,7 @@ int16_t clsPlayer::BotWeapon() const {
 void clsPlayer::SetHealth(int16_t value) {
     m_health = value;
     if (m_health >= 1 || m_death) return;
+    ++Deaths;
     SetDeath(true);
     Game* game = CurrentGame();
     if (!game) return;

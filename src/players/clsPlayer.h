@@ -16,6 +16,7 @@
 #include "startup/clsTimer.h"
 
 struct Program;
+struct World;
 class Game;
 class clsGravity;
 
@@ -52,6 +53,7 @@ public:
     bool BotPaused = false;  // the bot's pause cycle holds it still
     int16_t ByWho = 0;
     bool Fragged = false;
+    int32_t Deaths = 0;  // how often the player has died
     int32_t State = kInAir;
     float ShadowY = 0;
     float ShadowBlend = 0;
@@ -101,6 +103,10 @@ public:
     void MoveMe(int16_t dx);
     bool JeKolize(bool& lowestOnly) const;
     bool JeKolize() const;
+    /// Whether the cell under the player's feet is solid (a cell outside the grid counts as solid).
+    /// It is the cell right below the lowest one JeKolize tests, found by the same rule, so a fall
+    /// that JeKolize stops always ends standing on that cell.
+    bool StandsOnSolid() const;
     void TurnLeft();
     void TurnRight();
     float HeadAngle();
@@ -181,6 +187,10 @@ private:
     bool IsLocal() const;
     Game* CurrentGame() const;
     void ShiftWorld(float dx, float dy) const;
+    /// The collision cell of the player's column at row k: 0 to 2 the body from the head down,
+    /// 3 the ground under the feet. Both the walls and the ground are found this one way.
+    double CellColumn(const World& world) const;
+    double CellRow(const World& world, int k) const;
     void LoadWeapons();
     void DropWeapon();
     void AnimateDeath();

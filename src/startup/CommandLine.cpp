@@ -124,7 +124,7 @@ std::string CommandLineHelp() {
            "\n"
            "  --headless           no window and no sound card (dummy drivers, software renderer)\n"
            "  --windowed           a window of the configured size instead of full screen\n"
-           "  --fixed-step         the clock advances exactly 10 ms per pass of the game loop\n"
+           "  --fixed-step         each pass of the game loop is one logic tick (10 ms of play)\n"
            "  --seed N             seed of the random generator (repeatable runs)\n"
            "  --frames N           end a running game after N passes of its loop, then exit;\n"
            "                       with no game, exit after N passes of the menu (0: after start-up)\n"

@@ -32,7 +32,10 @@ Program::~Program() {
 }
 
 void Program::AdvanceFixedStep() {
-    constexpr double kPassMilliseconds = 10.0;
+    // Just over the logic timers' 10 ms, since they fire only once more than their interval has
+    // passed: each pass is then one tick of every 10 ms timer, and 100 passes are a second of game
+    // time. A 1024th of a millisecond is exact in binary, so the clock does not drift.
+    constexpr double kPassMilliseconds = 10.0 + 1.0 / 1024;
     if (auto* fixed = dynamic_cast<platform::VirtualClock*>(Clock.get())) fixed->Advance(kPassMilliseconds);
 }
 
