@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                return std::shared_ptr<platform::Surface>();
                            },
                            [](const std::string&) {}};
-    World world;
+    // Kept across inputs: the loader replaces the world anyway, and its grids are large enough that
+    // making a second one per input halves the speed.
+    static World world;
     try {
         LoadMapFile(world, "fuzz.vks", context);
     } catch (const GameError&) {
