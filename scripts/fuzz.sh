@@ -49,7 +49,10 @@ for name in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$name
   artifacts=build-fuzz/artifacts/$name
   mkdir -p "$corpus" "$artifacts"
-  seeds "$name" | while read -r f; do [ -f "$f" ] && cp "$f" "$corpus/seed-$(basename "$f")"; done
+  # A folder the data lacks only means fewer seeds.
+  { seeds "$name" 2>/dev/null || true; } | while read -r f; do
+    if [ -f "$f" ]; then cp "$f" "$corpus/seed-$(basename "$f")"; fi
+  done
   log=build-fuzz/$name.log
   regressions=(fuzz/regressions/"$name"/*)
   if [ -e "${regressions[0]}" ] && ! "$bin" -rss_limit_mb=2048 "${regressions[@]}" >"$log.regressions" 2>&1; then
