@@ -1,6 +1,7 @@
 // Start-up, run as the real program from a copy of the assembled program folder.
 #include <gtest/gtest.h>
 
+#include "core/Version.h"
 #include "frontend/clsLanguage.h"
 #include "startup/Program.h"
 #include "startup/clsLogWrite.h"
@@ -27,7 +28,7 @@ protected:
     GameFolder folder;
 };
 
-const std::vector<std::string> kStartEntries = {"Inicializace enginu..",
+const std::vector<std::string> kStartEntries = {std::string("Korvel ") + version::kVersion, "Inicializace enginu..",
                                                 "Vytvářím instanci objektu <b>script..</b>"};
 
 TEST_F(StartupTest, CleanStartCreatesTheEngineLogOnly) {
@@ -79,6 +80,12 @@ TEST_F(StartupTest, MissingBotTalkIsAnErrorInTheEngineLog) {
 TEST_F(StartupTest, CommandLine) {
     EXPECT_EQ(Run("--help").exitCode, 0);
     EXPECT_NE(Run("--help").output.find("--dump-state"), std::string::npos);
+    // --version needs nothing else, not even valid other options' names.
+    for (const char* asked : {"--version", "--version --map nosuch"}) {
+        const RunResult run = Run(asked);
+        EXPECT_EQ(run.exitCode, 0) << asked;
+        EXPECT_EQ(run.output, std::string("korvel ") + version::kVersion + "\n") << asked;
+    }
     for (const char* bad : {"--bogus", "--frames", "--frames -1", "--bots 16 --map dm1", "--bots 2"}) {
         const RunResult run = Run(bad);
         EXPECT_EQ(run.exitCode, 2) << bad;

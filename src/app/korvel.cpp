@@ -65,13 +65,17 @@ int main(int argc, char** argv) {
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         // A mistake is told here, on the terminal, before start-up and before any window opens.
-        if (!options.Help) CheckCommandLine(options, files::ProgramFolder());
+        if (!options.Help && !options.Version) CheckCommandLine(options, files::ProgramFolder());
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "korvel: %s\n", e.what());
         return kExitUsage;
     }
     if (options.Help) {
         std::fputs(CommandLineHelp().c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (options.Version) {
+        std::fputs(CommandLineVersion().c_str(), stdout);
         return EXIT_SUCCESS;
     }
     if (options.Headless) platform::UseHeadlessDrivers();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/Version.h"
 #include "platform/Files.h"
 #include "players/clsBotUI.h"
 #include "scripting/Modes.h"
@@ -77,6 +78,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.FixedStep = true;
         } else if (option == "--help" || option == "-h") {
             line.Help = true;
+        } else if (option == "--version") {
+            line.Version = true;
         } else if (option == "--seed") {
             line.Seed = ParseWhole<uint64_t>(option, value(), 0, std::numeric_limits<uint64_t>::max());
         } else if (option == "--frames") {
@@ -134,5 +137,8 @@ std::string CommandLineHelp() {
            "  --mode NAME          with --map: game mode (a file in skripta/modes)\n"
            "  --frag-limit N       with --map: frags that win the game\n"
            "  --dump-state FILE    at exit, write the state of the last game as JSON\n"
+           "  --version            the game's version\n"
            "  --help               this text\n";
 }
+
+std::string CommandLineVersion() { return std::string("korvel ") + version::kVersion + "\n"; }

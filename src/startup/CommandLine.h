@@ -13,6 +13,7 @@ struct CommandLine {
     bool Windowed = false;
     bool FixedStep = false;
     bool Help = false;
+    bool Version = false;
     std::optional<uint64_t> Seed;
     std::optional<int64_t> Frames;
     std::optional<std::string> Map;
@@ -33,5 +34,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 /// for a name, listing the valid ones. Needs no window, so a mistake is told before anything opens.
 void CheckCommandLine(const CommandLine& line, const std::filesystem::path& programFolder);
 
+/// The line --version prints.
+std::string CommandLineVersion();
 /// The text --help prints.
 std::string CommandLineHelp();

@@ -6,6 +6,7 @@
 
 #include "core/GameError.h"
 #include "frontend/clsLanguage.h"
+#include "core/Version.h"
 #include "platform/Files.h"
 #include "scripting/clsScripts.h"
 #include "startup/PlayerProfile.h"
@@ -52,6 +53,7 @@ StartupResult RunSteps(Program& program) {
         if (FileExists(path)) KillFile(path);
     }
 
+    program.LogWriter.WriteLog(std::string("Korvel ") + version::kVersion, "engine.htm");
     program.LogWriter.WriteLog("Inicializace enginu..", "engine.htm");
     program.LogWriter.WriteLog("Vytvářím instanci objektu <b>script..</b>", "engine.htm");
 

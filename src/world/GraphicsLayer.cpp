@@ -6,6 +6,7 @@
 
 #include "core/Convert.h"
 #include "core/GameError.h"
+#include "core/Version.h"
 #include "players/PlayerArray.h"
 #include "players/Shots.h"
 #include "players/Skin.h"
@@ -70,7 +71,7 @@ bool GraphicsLayer::InitDirectDraw() {
     // Without a screen there is nothing to fill: a headless game draws at exactly its own size.
     const bool windowed = m_program.Options.Windowed || m_program.Options.Headless;
     const platform::DisplayOptions options{m_program.ScreenW, m_program.ScreenH, m_program.RenderMode, windowed,
-                                           kWindowTitle};
+                                           std::string(kWindowTitle) + " " + version::kVersion};
     if (!m_display.Open(options, log)) return false;
     // The display may have cut the configured size to what the screen offers; the game draws at that.
     m_program.ScreenW = m_display.Width();
