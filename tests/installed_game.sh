@@ -29,9 +29,13 @@ done
 for item in share/korvel/log share/korvel/screenshots share/korvel/korvel share/korvel/launcher; do
   [ ! -e "$prefix/$item" ] || fail "$item belongs to the program folder, not to the installed data"
 done
+# The validators come with scripts/deps.sh; without them the entries go unchecked.
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/validate.out" ||
     { cat "$work/validate.out"; fail "the metainfo does not validate"; }
+fi
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry does not validate"
 fi
 
 listing() { (cd "$prefix" && find . -printf '%p %s %T@ %m\n' | LC_ALL=C sort); }
