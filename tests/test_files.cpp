@@ -98,6 +98,7 @@ TEST_F(InstalledGame, EachPathGoesToItsRoot) {
     };
     ASSERT_TRUE(files::IsInstalled(Bin()));
     for (const auto& c : cases) EXPECT_EQ(files::Resolve(Bin(), c.gamePath), c.expected) << c.gamePath;
+    EXPECT_EQ(files::Resolve(Bin() / "", "\\mapy\\sklad.vks"), Data() / "mapy/Sklad.vks") << "with a trailing slash";
     // The folders the game writes into without making them exist from the first use on.
     EXPECT_TRUE(fs::is_directory(home / "state/korvel/log"));
     EXPECT_TRUE(fs::is_directory(home / "share/korvel/screenshots"));

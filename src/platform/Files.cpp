@@ -1,4 +1,5 @@
-// Case-insensitive resolution of the game's backslash paths on a case-sensitive file system.
+// Case-insensitive resolution of the game's backslash paths on a case-sensitive file system, and
+// the one decision of which root (portable folder, installed data tree, player's folders) they lie in.
 #include "platform/Files.h"
 
 #include <pwd.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 namespace files {
@@ -21,6 +23,8 @@ constexpr const char* kInstalledProgramFolder = "bin";
 constexpr const char* kInstalledDataFolder = "share/korvel";
 // The game's own folder inside each of the player's folders.
 constexpr const char* kUserFolder = "korvel";
+// Room for the password entry that names the home when $HOME does not.
+constexpr size_t kPasswordEntrySize = 4096;
 // The programs stay in the program folder when the data tree lies elsewhere.
 constexpr std::array<std::string_view, 3> kPrograms = {"korvel", "setup", "launcher"};
 // The first component of a game path that belongs to the player, and the second of the profile.
@@ -76,7 +80,7 @@ std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
     passwd entry{};
     passwd* found = nullptr;
-    std::array<char, 4096> buffer{};
+    std::array<char, kPasswordEntrySize> buffer{};
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
         found->pw_dir != nullptr && found->pw_dir[0] == '/') {
         return found->pw_dir;
@@ -91,6 +95,18 @@ std::filesystem::path UserFolder(const UserBase& base) {
     const std::filesystem::path folder =
         value != nullptr && value[0] == '/' ? std::filesystem::path(value) : HomeFolder() / base.defaultUnderHome;
     return folder / kUserFolder;
+}
+
+// The prefix of an installed game (the folder holding bin/ and share/korvel/); none when the
+// program folder is a portable one.
+std::optional<std::filesystem::path> InstalledPrefix(const std::filesystem::path& programFolder) {
+    const auto folder = programFolder.has_filename() ? programFolder : programFolder.parent_path();
+    std::error_code ec;
+    if (folder.filename() != kInstalledProgramFolder ||
+        !std::filesystem::is_directory(folder.parent_path() / kInstalledDataFolder, ec)) {
+        return std::nullopt;
+    }
+    return folder.parent_path();
 }
 
 // A player's file: its folder is made, and a settings file the player lacks starts as the shipped
@@ -176,11 +192,12 @@ std::filesystem::path Resolve(std::string_view gamePath) {
 
 std::filesystem::path Resolve(const std::filesystem::path& folder, std::string_view gamePath) {
     const std::string relative(gamePath);
-    if (!IsInstalled(folder)) return Resolve(folder.string() + "/" + relative);
-    const auto dataFolder = folder.parent_path() / kInstalledDataFolder;
+    const auto prefix = InstalledPrefix(folder);
+    if (!prefix) return Resolve(folder.string() + "/" + relative);
+    const auto dataFolder = *prefix / kInstalledDataFolder;
     switch (const Root root = RootOf(gamePath)) {
     case Root::Programs:
-        return Resolve(folder.string() + "/" + relative);
+        return Resolve((*prefix / kInstalledProgramFolder).string() + "/" + relative);
     case Root::Data:
         return Resolve(dataFolder.string() + "/" + relative);
     case Root::Settings:
@@ -193,12 +210,7 @@ std::filesystem::path Resolve(const std::filesystem::path& folder, std::string_v
     return Resolve(dataFolder.string() + "/" + relative);
 }
 
-bool IsInstalled(const std::filesystem::path& programFolder) {
-    const auto folder = programFolder.has_filename() ? programFolder : programFolder.parent_path();
-    std::error_code ec;
-    return folder.filename() == kInstalledProgramFolder &&
-           std::filesystem::is_directory(folder.parent_path() / kInstalledDataFolder, ec);
-}
+bool IsInstalled(const std::filesystem::path& programFolder) { return InstalledPrefix(programFolder).has_value(); }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
     // Iterative wildcard match with one backtracking point for the last '*'.
