@@ -9,7 +9,9 @@ public:
     /// The folder the checks look in and whose log folder receives start.log.
     explicit modStart(std::filesystem::path programFolder) : m_programFolder(std::move(programFolder)) {}
 
-    /// Whether an entry of this name (a file or a folder, any letter case) is in the program folder.
+    /// Whether an entry of this name (a file or a folder, any letter case) is where the game will
+    /// look for it: the program folder, or for an installed game its data tree and the player's
+    /// settings folder.
     bool FileInAppFolder(const std::string& name) const;
 
     /// Starts start.log afresh with its creation line followed directly by the date and time text.

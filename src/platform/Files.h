@@ -27,7 +27,19 @@ std::filesystem::path Resolve(std::string_view gamePath);
 
 /// Joins a real folder and a game path that starts with a backslash ("\log\engine.htm") and
 /// resolves the result.
+///
+/// This is also where the game's two layouts part. A folder like the build tree's program folder is
+/// portable: everything lies in it. An installed program folder is `<prefix>/bin` beside
+/// `<prefix>/share/korvel`: the data tree is read from `share/korvel` and the programs stay in
+/// `bin`, while what belongs to the player goes to the player's own folders: the settings and the
+/// profile to `$XDG_CONFIG_HOME/korvel/`, the logs to `$XDG_STATE_HOME/korvel/log/`, screenshots
+/// to `$XDG_DATA_HOME/korvel/screenshots/` (each with its usual default under `$HOME`). The
+/// player's folder is made when first resolved, and a missing settings file or profile is first
+/// copied from the shipped one, so a new player starts with the defaults.
 std::filesystem::path Resolve(const std::filesystem::path& folder, std::string_view gamePath);
+
+/// Whether a program folder is an installed one (see Resolve) rather than a portable one.
+bool IsInstalled(const std::filesystem::path& programFolder);
 
 /// Whether a name matches a pattern with '*' and '?' (case-insensitive, as a directory search).
 bool MatchesPattern(std::string_view name, std::string_view pattern);
