@@ -40,6 +40,8 @@ constexpr int kCaptionRight = 12;   // room kept at the right end
 // to the plate's top and bottom.
 constexpr int kCaptionRoom = 2;
 constexpr int kTracking = 3;
+// How much narrower than its height's scale a long caption may be set.
+constexpr float kCondensed = 0.85f;
 constexpr int kCaptionOutline = 1;
 
 void PaintRivet(Canvas& c, float x, float y) {
@@ -95,11 +97,11 @@ Canvas PaintWindow(int w, int h, int titleBand, int cornerSize) {
 }
 
 float CaptionScale(const BitmapFont& font, const std::vector<std::string>& captions, int w, int h) {
-    float scale = 1.0f;
+    float scale = std::min(1.0f, static_cast<float>(h - 2 * kCaptionRoom) / font.CellHeight());
     for (const std::string& caption : captions) {
         const Mask text = font.Text(caption, kTracking);
-        scale = std::min({scale, static_cast<float>(w - kCaptionLeft - kCaptionRight) / text.Width(),
-                          static_cast<float>(h - 2 * kCaptionRoom) / text.Height()});
+        // The longest captions may be set a little narrower rather than make every caption small.
+        scale = std::min(scale, static_cast<float>(w - kCaptionLeft - kCaptionRight) / (text.Width() * kCondensed));
     }
     return scale;
 }
@@ -130,8 +132,10 @@ Canvas PaintItem(const BitmapFont& font, const std::string& caption, float capti
     FillPolygon(c, chevron, lit ? kMarkerLit : kMarkerDim);
 
     Mask text = font.Text(caption, kTracking);
-    if (captionScale < 1.0f)
-        text = text.Resized(std::max(1, static_cast<int>(std::lround(text.Width() * captionScale))),
+    const float roomW = static_cast<float>(w - kCaptionLeft - kCaptionRight);
+    const float scaleX = std::min(captionScale, roomW / text.Width());
+    if (captionScale < 1.0f || scaleX < 1.0f)
+        text = text.Resized(std::max(1, static_cast<int>(std::lround(text.Width() * scaleX))),
                             std::max(1, static_cast<int>(std::lround(text.Height() * captionScale))));
     // Room around the caption for its outline, shadow and glow.
     const int pad = 6;
