@@ -187,11 +187,15 @@ struct Fighter {
 };
 
 constexpr int kFigureBox = 200;
+// The feet stand this far above the box's bottom edge.
+constexpr float kFeetLift = 20.0f;
+// The figures are drawn on the box, then enlarged by this much to stand out against the city.
+constexpr float kFigureScale = 1.3f;
 
 Mask FighterMask(const Fighter& f) {
     Canvas shape(kFigureBox, kFigureBox);
     const float mirror = f.facingLeft ? -1.0f : 1.0f;
-    const Vec2 base = {kFigureBox / 2.0f, kFigureBox - 20.0f};
+    const Vec2 base = {kFigureBox / 2.0f, kFigureBox - kFeetLift};
     auto at = [&](float x, float y) { return Vec2{base.x + x * mirror, base.y + y}; };
     const Color ink = Rgb(255, 255, 255);
     const Vec2 hip = at(0, -58), neck = at(4, -104), head = at(6, -118);
@@ -219,20 +223,22 @@ Mask FighterMask(const Fighter& f) {
     Mask m(kFigureBox, kFigureBox);
     for (int y = 0; y < kFigureBox; ++y)
         for (int x = 0; x < kFigureBox; ++x) m.Set(x, y, shape.Get(x, y).a);
-    return m;
+    const int size = static_cast<int>(std::lround(kFigureBox * kFigureScale));
+    return m.Resized(size, size);
 }
 
 // The muzzle of a fighter's gun in picture coordinates.
 Vec2 Muzzle(const Fighter& f) {
     const float mirror = f.facingLeft ? -1.0f : 1.0f;
-    const Vec2 shoulder = {f.feet.x + 4 * mirror, f.feet.y - 94};
-    return shoulder + FromAngle(f.aim) * 64.0f;
+    const Vec2 shoulder = {4 * mirror, -94};
+    return f.feet + (shoulder + FromAngle(f.aim) * 64.0f) * kFigureScale;
 }
 
 // Paints the fighter dark against the sky, rimmed by the fire on one side and the moon on the other.
 void PaintFighter(Canvas& c, const Fighter& f, Vec2 fireAt) {
     const Mask m = FighterMask(f);
-    const int ox = static_cast<int>(f.feet.x) - kFigureBox / 2, oy = static_cast<int>(f.feet.y) - (kFigureBox - 20);
+    const int ox = static_cast<int>(f.feet.x - m.Width() / 2.0f);
+    const int oy = static_cast<int>(f.feet.y - (kFigureBox - kFeetLift) * kFigureScale);
     const Vec2 toFire = fireAt - f.feet;
     const float len = Length(toFire);
     const Vec2 d = len > 0 ? toFire * (1.0f / len) : Vec2{1, 0};
@@ -275,7 +281,7 @@ void PaintBlast(Canvas& c) {
 
 void PaintFight(Canvas& c) {
     const Fighter left = {{360, kRoofTop}, -0.28f, false, false};
-    const Fighter right = {{720, 430}, 3.14159f - 0.5f, true, true};
+    const Fighter right = {{700, 420}, 3.14159f - 0.5f, true, true};
     PaintBlast(c);
     PaintFighter(c, left, kBlast);
     PaintFighter(c, right, kBlast);
