@@ -137,12 +137,33 @@ std::optional<BmpSize> ReadBmpSize(const fs::path& file) {
     return BmpSize{Le32(bytes, kWidthAt), std::abs(Le32(bytes, kHeightAt))};
 }
 
+// Whether a 24-bit bitmap holds a pixel of exactly this colour.
+bool HasPixel(const fs::path& file, uint8_t r, uint8_t g, uint8_t b) {
+    const std::string bytes = ReadText(file);
+    const std::optional<BmpSize> size = ReadBmpSize(file);
+    constexpr size_t kPixelsAt = 10, kBitsAt = 28;
+    if (!size || static_cast<uint8_t>(bytes.at(kBitsAt)) != 24) return false;
+    const size_t start = static_cast<size_t>(Le32(bytes, kPixelsAt));
+    const size_t stride = (static_cast<size_t>(size->width) * 3 + 3) / 4 * 4;
+    for (int32_t y = 0; y < size->height; ++y)
+        for (int32_t x = 0; x < size->width; ++x) {
+            const size_t at = start + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3;
+            if (at + 2 < bytes.size() && static_cast<uint8_t>(bytes[at]) == b &&
+                static_cast<uint8_t>(bytes[at + 1]) == g && static_cast<uint8_t>(bytes[at + 2]) == r)
+                return true;
+        }
+    return false;
+}
+
 TEST(FrontendContent, PicturesHaveTheSizesTheFrontEndDraws) {
     const std::vector<std::pair<std::string, BmpSize>> fixed = {
         {"gfx/gui/menuback.bmp", {1280, 720}}, {"gfx/gui/all.bmp", {512, 384}}, {"gfx/gui/guibox.bmp", {400, 180}}};
     for (const auto& [path, size] : fixed) EXPECT_EQ(ReadBmpSize(kGame / path), size) << path;
     for (const char* path : {"gfx/rgb.bmp", "gfx/face_back.bmp", "gfx/face_fore.bmp", "gfx/korvel.bmp", "gfx/halvek.bmp"})
         EXPECT_TRUE(ReadBmpSize(kGame / path)) << path;
+    // The colour picker must offer the two ends of the scale a player may want.
+    EXPECT_TRUE(HasPixel(kGame / "gfx/rgb.bmp", 255, 255, 255));
+    EXPECT_TRUE(HasPixel(kGame / "gfx/rgb.bmp", 0, 0, 0));
     for (const std::string& lang : kLanguages)
         for (int n = 0; n < kItemCount; ++n)
             for (const char* state : {"_ON.bmp", "_OFF.bmp"}) {
