@@ -2,7 +2,9 @@
 // combo box, the scroll bar, the picture buttons and the focus moving with Tab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/Control.h"
@@ -32,7 +34,7 @@ public:
     void DrawText(int32_t, int32_t, const std::string& utf8, const controls::Font&, Colour, uint8_t) override {
         texts.push_back(utf8);
     }
-    void FillBox(const Box&, Colour, uint8_t) override {}
+    void FillBox(const Box& box, Colour colour, uint8_t) override { fills.push_back({box, colour}); }
     void OutlineBox(const Box&, Colour, uint8_t) override {}
     void DrawPicture(const controls::Picture&, const Box&, const Box&, uint8_t) override {}
     void PushClip(const Box&) override {}
@@ -43,6 +45,7 @@ public:
     bool textInput = false;
     std::vector<std::string> sounds;
     std::vector<std::string> texts;
+    std::vector<std::pair<Box, Colour>> fills;
 };
 
 using namespace test_input;
@@ -342,6 +345,24 @@ TEST(PictureButtons, ClickSoundAndCheckBoxValue) {
     panel.Send(Key(platform::Scancode::kSpace));
     EXPECT_FALSE(check.Value) << "the focused check box toggles with Space";
     EXPECT_EQ(panel.backend.sounds.size(), 2u) << "the check box has no sound of its own set";
+}
+
+TEST(PictureButtons, PlainCheckBoxShowsItsValueInItsMarkBox) {
+    FakeBackend backend;
+    controls::DrawContext context{backend};
+    controls::PictureCheckBox check;
+    check.Move(10, 20, 100, 30);
+    const auto fillsInMarkBox = [&] {
+        backend.fills.clear();
+        check.Draw(context);
+        return std::count_if(backend.fills.begin(), backend.fills.end(), [&](const auto& fill) {
+            // Anything smaller than the face, which fills the whole box, is the mark.
+            return fill.first.Width < check.Width;
+        });
+    };
+    EXPECT_EQ(fillsInMarkBox(), 0);
+    check.Value = true;
+    EXPECT_EQ(fillsInMarkBox(), 1);
 }
 
 TEST(TextLayout, LinesAccessKeysAndCharacters) {

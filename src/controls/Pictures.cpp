@@ -17,6 +17,12 @@ constexpr Colour kCaptionShadow{0, 0, 0};
 constexpr int32_t kCaptionShadowOffset = 1;
 // The access key's underline lies just under the text's baseline area.
 constexpr int32_t kUnderlineRise = 2;
+// The value box of a plain check box: its size, its distance from the left edge, and the inset of
+// the mark that fills it while the box is set.
+constexpr int32_t kCheckMarkSize = 10;
+constexpr int32_t kCheckMarkLeft = 6;
+constexpr int32_t kCheckMarkInset = 2;
+constexpr Colour kCheckMark{230, 200, 120};
 
 bool IsLeft(const platform::InputEvent& event) { return event.Button == platform::MouseButton::kLeft; }
 }  // namespace
@@ -122,6 +128,18 @@ bool PictureButton::HandleEvent(const platform::InputEvent& event, Backend& back
             return false;
         default: return false;
     }
+}
+
+void PictureCheckBox::Draw(DrawContext& context) {
+    PictureButton::Draw(context);
+    if (HasPictures()) return;
+    const Box mark = context.OnScreen({Left + kCheckMarkLeft, Top + (Height - kCheckMarkSize) / 2, kCheckMarkSize, kCheckMarkSize});
+    context.Out.OutlineBox(mark, kPlainEdge, context.Fade(kOpaque));
+    if (!Value) return;
+    const Colour colour = Enabled ? kCheckMark : kCheckMark.Dimmed();
+    context.Out.FillBox({mark.Left + kCheckMarkInset, mark.Top + kCheckMarkInset, mark.Width - 2 * kCheckMarkInset,
+                         mark.Height - 2 * kCheckMarkInset},
+                        colour, context.Fade(kOpaque));
 }
 
 void PictureCheckBox::Clicked() {

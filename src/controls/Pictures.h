@@ -55,6 +55,8 @@ public:
     void MouseLeft() override { m_hover = false; }
 
 protected:
+    /// Whether the button has a picture of its own (otherwise it draws the plain look).
+    bool HasPictures() const { return m_on || m_off; }
     /// Whether the on picture shows now.
     virtual bool ShowsOn() const { return m_hover || m_pressed; }
     /// What a completed click does beyond the Click hook.
@@ -76,6 +78,9 @@ public:
     bool Value = false;
     /// Value changed by the user.
     std::function<void()> Change;
+
+    /// Without pictures, a small box at the left shows the value as well as the lit face.
+    void Draw(DrawContext& context) override;
 
 protected:
     bool ShowsOn() const override { return Value; }
