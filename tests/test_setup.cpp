@@ -259,6 +259,28 @@ TEST_F(SetupFormTest, TestRunsTheChosenModeAndReportsBothResultsInOneBox) {
     EXPECT_TRUE(form->cmdTest.Enabled);
 }
 
+// The display test on SDL's dummy driver: the step that fails is named, and a failed test does not
+// stand in the way of the next one.
+TEST(SetupDisplayTest, NamesTheStepThatFailsAndTheNextTestStillRuns) {
+    platform::UseHeadlessDrivers();
+    constexpr double kNoShow = 0.0;
+    struct Case {
+        platform::TestMode mode;
+        platform::DisplayTestStep expected;
+    };
+    const Case cases[] = {
+        {{640, 480, 32, 60, platform::RenderMode::kSoftware}, platform::DisplayTestStep::Passed},
+        {{16000, 12000, 32, 60, platform::RenderMode::kSoftware}, platform::DisplayTestStep::Mode},
+        {{640, 480, 16, 60, platform::RenderMode::kSoftware}, platform::DisplayTestStep::Passed},
+        {{640, 480, 32, 60, platform::RenderMode::kAcceleratedVsync}, platform::DisplayTestStep::Renderer},
+        {{640, 480, 32, 60, platform::RenderMode::kSoftware}, platform::DisplayTestStep::Passed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode.Width);
+        EXPECT_EQ(platform::RunDisplayTest(c.mode, "test", kNoShow), c.expected);
+    }
+}
+
 // The real program, headless, on a settings file that is nothing but noise.
 TEST(SetupProgram, RunsOnADamagedFileAndAnswersItsOptions) {
     TestFolder folder;
