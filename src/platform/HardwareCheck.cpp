@@ -15,6 +15,9 @@ namespace platform {
 namespace {
 
 constexpr int kFirstDisplay = 0;
+constexpr int kFirstDevice = 0;
+// SDL's audio device calls ask whether a recording device is meant.
+constexpr int kOutput = 0;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kAnyChannel = -1;
@@ -87,10 +90,10 @@ std::string SoundDeviceName() {
     std::string name;
     char* device = nullptr;
     SDL_AudioSpec spec{};
-    if (SDL_GetDefaultAudioInfo(&device, &spec, 0) == 0 && device != nullptr) {
+    if (SDL_GetDefaultAudioInfo(&device, &spec, kOutput) == 0 && device != nullptr) {
         name = device;
-    } else if (SDL_GetNumAudioDevices(0) > 0 && SDL_GetAudioDeviceName(0, 0) != nullptr) {
-        name = SDL_GetAudioDeviceName(0, 0);
+    } else if (SDL_GetNumAudioDevices(kOutput) > 0 && SDL_GetAudioDeviceName(kFirstDevice, kOutput) != nullptr) {
+        name = SDL_GetAudioDeviceName(kFirstDevice, kOutput);
     }
     SDL_free(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

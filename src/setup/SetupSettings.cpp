@@ -31,7 +31,10 @@ int32_t IndexIn(const std::string& buffer, size_t count) {
     return index;
 }
 
-bool SwitchValue(const std::string& buffer) { return IndexIn(buffer, 2) == 1; }
+// A check box's value: 0 (off) or 1 (on).
+constexpr size_t kSwitchValues = 2;
+constexpr int32_t kSwitchOn = 1;
+bool SwitchValue(const std::string& buffer) { return IndexIn(buffer, kSwitchValues) == kSwitchOn; }
 
 bool IsCzech(std::string_view code) {
     if (code.size() < kCzechCode.size()) return false;

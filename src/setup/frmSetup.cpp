@@ -18,23 +18,30 @@ constexpr controls::Colour kDeviceColour{170, 200, 255};
 
 // The layout, in pixels of the window.
 constexpr int32_t kMargin = 16;
-constexpr int32_t kTitleTop = kTitleBandHeight + 12;
+// A small space between neighbours, and the larger one that sets groups of controls apart.
+constexpr int32_t kGap = 12;
+constexpr int32_t kGroupGap = 14;
+constexpr int32_t kTitleTop = kTitleBandHeight + kGap;
 constexpr int32_t kTitleHeight = 30;
 constexpr int32_t kFirstRow = kTitleBandHeight + 64;
 constexpr int32_t kRowStep = 30;
 constexpr int32_t kLabelWidth = 130;
 constexpr int32_t kRowHeight = 22;
+// A label's text sits this much lower than its list's top, so that the two read as one line.
+constexpr int32_t kLabelDrop = 3;
+constexpr int32_t kSwitchDrop = 4;
 constexpr int32_t kComboLeft = kMargin + kLabelWidth;
 constexpr int32_t kComboWidth = 170;
 constexpr int32_t kCheckWidth = 140;
 constexpr int32_t kCheckHeight = 26;
-constexpr int32_t kLogoLeft = kComboLeft + kComboWidth + 12;
+constexpr int32_t kLogoLeft = kComboLeft + kComboWidth + kGap;
 constexpr int32_t kLogoTop = kFirstRow;
 constexpr int32_t kLogoMaxWidth = frmSetup::kWidth - kLogoLeft - kMargin;
 constexpr int32_t kLogoMaxHeight = 150;
 constexpr int32_t kButtonWidth = 145;
 constexpr int32_t kButtonHeight = 32;
-constexpr int32_t kButtonGap = (frmSetup::kWidth - 2 * kMargin - 3 * kButtonWidth) / 2;
+constexpr int32_t kButtons = 3;
+constexpr int32_t kButtonGap = (frmSetup::kWidth - 2 * kMargin - kButtons * kButtonWidth) / (kButtons - 1);
 
 // How long each logo shows before the other takes its place.
 constexpr double kLogoMilliseconds = 2500.0;
@@ -134,13 +141,13 @@ void frmSetup::Layout() {
     controls::ComboBox* combos[] = {&cmbDriver3D, &cmbRozliseni, &cmbBBP, &cmbFrekvence, &cmbMod};
     int32_t top = kFirstRow;
     for (size_t i = 0; i < std::size(labels); ++i, top += kRowStep) {
-        labels[i]->Move(kMargin, top + 3, kLabelWidth, kRowHeight);
+        labels[i]->Move(kMargin, top + kLabelDrop, kLabelWidth, kRowHeight);
         combos[i]->Move(kComboLeft, top, kComboWidth, kRowHeight);
     }
-    top += 4;
+    top += kSwitchDrop;
     chkSound.Move(kMargin, top, kCheckWidth, kCheckHeight);
     chkMusic.Move(kMargin + kCheckWidth + kMargin, top, kCheckWidth, kCheckHeight);
-    top += kCheckHeight + 14;
+    top += kCheckHeight + kGroupGap;
     lblAdapterCaption.Move(kMargin, top, kLabelWidth - kMargin, kRowHeight);
     lblAdapter.Move(kMargin + kLabelWidth / 2, top, kWidth - kLabelWidth / 2 - 2 * kMargin, kRowHeight);
     top += kRowHeight;
