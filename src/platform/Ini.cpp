@@ -40,10 +40,18 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
 }
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    // A folder (or anything else that is no file) in the file's place reads as a missing file;
+    // reading one would throw from inside the stream.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return {};
     std::ifstream in(file, std::ios::binary);
     if (!in) return {};
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text::SplitLines(text::FromFileBytes(bytes));
+    try {
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text::SplitLines(text::FromFileBytes(bytes));
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
 }
 
 // Drops one pair of matching quotes around a value, as the system call does.

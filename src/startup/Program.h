@@ -13,6 +13,7 @@
 #include "engine/AngleRoutine.h"
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
+#include "platform/Display.h"
 #include "platform/ScriptControl.h"
 #include "players/PlayerArray.h"
 #include "scripting/clsMod.h"
@@ -22,6 +23,7 @@
 #include "world/clsEffects.h"
 
 class clsLanguage;
+class FormHost;
 class Game;
 
 /// The player's colour, each component 0..1.
@@ -115,6 +117,22 @@ struct Program {
     /// The game being played, while one is (the engine sets and clears it).
     Game* CurrentGame = nullptr;
 
+    /// The one game window: opened by the front end or the first game, it stays open for the rest of
+    /// the run (a game only releases its own pictures).
+    platform::Display Window;
+    /// Opens Window at the configured size and renderer, unless it is open already. A size cut to
+    /// the screen is written back to ScreenW and ScreenH. False (logged in engine.htm) when nothing
+    /// can be drawn.
+    bool OpenWindow();
+    /// The forms on Window, made on first use (Window should be open by then).
+    FormHost& Forms();
+
+    /// Whether the forms' loop waits for the display's pace (not headless, not a repeatable run).
+    bool PacedFrontEnd() const { return !Options.Headless && !Options.FixedStep; }
+
     /// In a repeatable run, moves the clock on by one pass of the game loop; otherwise does nothing.
     void AdvanceFixedStep();
+
+private:
+    std::unique_ptr<FormHost> m_forms;
 };
