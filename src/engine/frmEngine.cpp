@@ -187,9 +187,11 @@ void frmEngine::tmrWaiting_Timer() {
     m_game.NetAdmitted = true;
     Waiting = false;
     m_started = true;
+    m_program.GameStarted = true;
     m_game.FragFade = 0;
     tmrWaiting.SetEnabled(false);
     for (int i = 1; i <= m_program.Players.UpperBound(); ++i) m_program.Players.At(i);
+    m_program.Results.StartGame(m_program.Players);
     GameLoop();
 }
 
@@ -242,6 +244,8 @@ void frmEngine::GameLoop() {
     counters.Bursts = static_cast<int32_t>(m_game.Particles.BurstCount());
     counters.ShotsFired = m_game.ShotsFired;
     counters.ShotsHit = m_game.ShotsHit;
+    m_program.ShotsFired += m_game.ShotsFired;
+    m_program.ShotsHit += m_game.ShotsHit;
     counters.Shots = static_cast<int32_t>(m_game.Shots.Shots().size());
     counters.GameOver = m_game.GameOver;
     counters.Watch = &m_game.Watch;

@@ -11,6 +11,7 @@
 #include "audio/clsDirectSound.h"
 #include "core/Random.h"
 #include "engine/AngleRoutine.h"
+#include "engine/GameResults.h"
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
 #include "platform/ScriptControl.h"
@@ -114,6 +115,18 @@ struct Program {
 
     /// The game being played, while one is (the engine sets and clears it).
     Game* CurrentGame = nullptr;
+
+    // What the results screen shows: set when a game gets past its waiting stage, cleared when the
+    // screen has shown it. The shot counts add up over the game and are reset by the screen.
+    bool GameStarted = false;
+    GameResults Results;
+    int32_t ShotsFired = 0;
+    int32_t ShotsHit = 0;
+
+    /// The most players a hosted network game admits (2..16, changed in steps of 2 by the menu).
+    int16_t MaxPlayers = PlayerArray::kMaxPlayers;
+    /// An error another part of the game leaves for the menu to show when it next comes up.
+    std::string PendingError;
 
     /// In a repeatable run, moves the clock on by one pass of the game loop; otherwise does nothing.
     void AdvanceFixedStep();
