@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "frontend/Credits.h"
+#include "frontend/MenuLayout.h"
 #include "frontend/MenuLighting.h"
+#include "platform/ScriptControl.h"
 
 namespace {
 
@@ -113,6 +118,78 @@ TEST(Credits, HeadingsMoveWithTheMusicAndTheWobble) {
     EXPECT_GT(beat.Dx, still.Dx) << "a loud band pushes the heading";
     EXPECT_LT(beat.Dy, still.Dy);
     EXPECT_FLOAT_EQ(still.Y, later.Y) << "the wobble is on top of the scroll";
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped menu script run against the layout, as the menu runs it.
+class MenuScriptTest : public ::testing::TestWithParam<std::pair<int32_t, int32_t>> {
+protected:
+    void Run(MenuLayout& layout, const std::vector<std::string>& procedures) {
+        ScriptControl script;
+        script.SetLanguage("jscript");
+        script.AddObject("Init", layout, true);
+        std::ifstream in(std::filesystem::path(KORVEL_DATA_DIR) / "skripta" / "menu.script");
+        script.AddCode(std::string(std::istreambuf_iterator<char>(in), {}));
+        for (const std::string& p : procedures) script.Run(p);
+    }
+
+    static std::vector<bool> Shown(const MenuLayout& layout) {
+        std::vector<bool> shown;
+        for (int n = 0; n < MenuLayout::kItemCount; ++n) shown.push_back(layout.Item(n).Visible);
+        shown.push_back(layout.MaxLabel().Visible);
+        return shown;
+    }
+};
+
+TEST_P(MenuScriptTest, ItemsStayOnScreenAndEachScreenShowsItsOwnItems) {
+    const auto [w, h] = GetParam();
+    for (const bool pictures : {true, false}) {
+        MenuLayout layout(w, h);
+        if (pictures) {
+            for (int n = 0; n < MenuLayout::kItemCount; ++n) layout.SetItemSize(n, 320, 48);
+        }
+        Run(layout, {"initmenu", "initpositions"});
+        const std::vector<bool> main{true, true, true, true, true, false, false, false, false, false, false};
+        EXPECT_EQ(Shown(layout), main);
+        for (int n = 0; n < MenuLayout::kItemCount; ++n) {
+            const MenuPlace& item = layout.Item(n);
+            EXPECT_GE(item.Left, 0) << n;
+            EXPECT_GE(item.Top, 0) << n;
+            EXPECT_LE(item.Left + item.Width, w) << n;
+            EXPECT_LE(item.Top + item.Height, h) << n;
+        }
+        Run(layout, {"ShowMP"});
+        const std::vector<bool> network{false, false, false, false, false, true, true, true, true, true, true};
+        EXPECT_EQ(Shown(layout), network);
+        EXPECT_GT(layout.MaxLabel().Left, layout.Item(8).Left) << "the limit stands beside item 8";
+        Run(layout, {"HideAll"});
+        EXPECT_EQ(Shown(layout), std::vector<bool>(11, false));
+        Run(layout, {"ShowMain"});
+        EXPECT_EQ(Shown(layout), main);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuScriptTest,
+                         ::testing::Values(std::pair{640, 480}, std::pair{1280, 720}, std::pair{1920, 1080}));
+
+TEST(MenuLayout, AScriptCannotReachPastTheItemsOrNameAnotherLabel) {
+    MenuLayout layout(640, 480);
+    ScriptControl script;
+    script.SetLanguage("jscript");
+    script.AddObject("Init", layout, true);
+    script.AddCode("function a() { Init.MoveItem(10, 0, 0); } function b() { Init.ShowLabel('lblOther', true); }"
+                   " function c() { return Init.ItemWidth(-1); }");
+    for (const char* p : {"a", "b", "c"}) EXPECT_THROW(script.Run(p), ScriptError) << p;
+    EXPECT_EQ(layout.ItemAt(10, 10), -1);
+    layout.SetItemSize(2, 100, 40);
+    layout.MoveItem(2, 5, 5);
+    EXPECT_EQ(layout.ItemAt(10, 10), -1) << "a hidden item takes no mouse";
+    layout.ShowItem(2, true);
+    EXPECT_EQ(layout.ItemAt(10, 10), 2);
+    EXPECT_EQ(layout.ItemAt(105, 10), -1);
 }
 
 }  // namespace
