@@ -116,6 +116,10 @@ struct Program {
     /// The game being played, while one is (the engine sets and clears it).
     Game* CurrentGame = nullptr;
 
+    // The next game as the new-game choices set it.
+    int16_t BotCount = 0;
+    int16_t FragLimit = 10;
+
     // What the results screen shows: set when a game gets past its waiting stage, cleared when the
     // screen has shown it. The shot counts add up over the game and are reset by the screen.
     bool GameStarted = false;
