@@ -180,7 +180,7 @@ TEST_F(StartupTest, EnglishTablesAndBotLinesAfterTheSettings) {
     ASSERT_EQ(Main(program), StartupResult::HandedOver);
     EXPECT_EQ(program.Lang, "eNg");
     EXPECT_EQ(program.LangTable->GetText(3), "PAUSED");
-    EXPECT_EQ(program.LangTable->TOS(), 16);
+    EXPECT_EQ(program.LangTable->TOS(), 18);
     EXPECT_TRUE(program.BotTalkDeath.empty()) << "an empty file leaves the lines unallocated";
     EXPECT_EQ(program.BotTalkFrag.front(), "Got you!");
     EXPECT_EQ(program.Mod.ReplaceWeaponSpecial, "shotgun");

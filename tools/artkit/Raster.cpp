@@ -105,7 +105,7 @@ void EraseEllipse(Canvas& canvas, Vec2 centre, float radiusX, float radiusY) {
     }
 }
 
-void FillPolygon(Canvas& canvas, const std::vector<Vec2>& points, Color c) {
+void ScanPolygon(const std::vector<Vec2>& points, const std::function<void(int, int, float)>& visit) {
     if (points.size() < 3) return;
     float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
     for (const Vec2& p : points) {
@@ -128,7 +128,11 @@ void FillPolygon(Canvas& canvas, const std::vector<Vec2>& points, Color c) {
                     hits += InsidePolygon(
                         points, static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) * kStep,
                         static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) * kStep);
-            if (hits > 0) canvas.Blend(x, y, c, static_cast<float>(hits) / kSamples);
+            if (hits > 0) visit(x, y, static_cast<float>(hits) / kSamples);
         }
     }
+}
+
+void FillPolygon(Canvas& canvas, const std::vector<Vec2>& points, Color c) {
+    ScanPolygon(points, [&canvas, c](int x, int y, float coverage) { canvas.Blend(x, y, c, coverage); });
 }

@@ -3,6 +3,7 @@
 // large pictures where a distance-field fill over the whole canvas would cost too much.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Canvas.h"
@@ -35,6 +36,9 @@ void FrameRect(Canvas& canvas, Rect r, Color c);
 void FillEllipse(Canvas& canvas, Vec2 centre, float radiusX, float radiusY, Color c);
 /// Clears the pixels whose centres lie inside the ellipse: cuts a hard-edged hole.
 void EraseEllipse(Canvas& canvas, Vec2 centre, float radiusX, float radiusY);
+/// Calls visit(x, y, coverage) for every pixel a polygon (even-odd rule) touches, its coverage
+/// counted on a grid of samples in the pixel, for painters that fill something other than a canvas.
+void ScanPolygon(const std::vector<Vec2>& points, const std::function<void(int, int, float)>& visit);
 /// A polygon (even-odd rule) anti-aliased by counting a grid of samples in each pixel, which
 /// keeps its corners sharp where a distance field would round them.
 void FillPolygon(Canvas& canvas, const std::vector<Vec2>& points, Color c);

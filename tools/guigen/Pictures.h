@@ -1,0 +1,17 @@
+// The painters of the front end's pictures, one function per file (or per family of files).
+#pragma once
+
+#include "BitmapFont.h"
+#include "Canvas.h"
+
+// The menu's backdrop with the game's title (Backdrop.cpp).
+Canvas PaintMenuBackdrop();
+
+// The colour picker's field and the neutral face of the colour preview (Pickers.cpp).
+Canvas PaintColourField();
+Canvas PaintFaceBack();
+Canvas PaintFaceFore();
+
+// The setup tool's two logos (Logos.cpp).
+Canvas PaintGameLogo(const BitmapFont& font);
+Canvas PaintTeamLogo();
