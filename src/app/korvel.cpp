@@ -9,9 +9,12 @@
 
 
 #include "engine/frmEngine.h"
+#include "frontend/FormHost.h"
 #include "frontend/GameCycle.h"
+#include "frontend/frmGUI_BLACK.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
+#include "platform/Keys.h"
 #include "startup/CommandLine.h"
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
@@ -50,6 +53,35 @@ int QuickStart(Program& program) {
     }
     return EXIT_SUCCESS;
 }
+// The backdrop of the front end, which Escape closes while it is the only form.
+class Backdrop : public frmGUI_BLACK {
+public:
+    bool HandleEvent(const platform::InputEvent& event, FormHost& host) override {
+        if (event.Kind == platform::InputEvent::Type::KeyDown && event.Scancode == platform::Scancode::kEscape) {
+            host.RequestQuit();
+            return true;
+        }
+        return frmGUI_BLACK::HandleEvent(event, host);
+    }
+};
+
+// The front end: the window with its black backdrop, until the window is closed, Escape is pressed
+// or the command line's frame count has passed.
+int RunFrontEnd(Program& program) {
+    // Headless, nothing could ever end the loop but a frame count; and no frame at all needs no window.
+    if (program.Options.Headless && !program.Options.Frames) return EXIT_SUCCESS;
+    if (program.Options.Frames == 0) return EXIT_SUCCESS;
+    if (!program.OpenWindow()) {
+        program.Dialog.MsgBox(program.Window.LastError(), platform::BoxStyle::kCritical, "Chyba");
+        return kExitFailed;
+    }
+    FormHost& host = program.Forms();
+    host.SetPassLimit(program.Options.Frames);
+    Backdrop backdrop;
+    host.Show(backdrop);
+    RunGameCycle(program, host);
+    return EXIT_SUCCESS;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,5 +107,5 @@ int main(int argc, char** argv) {
     Program program(files::ProgramFolder(), options);
     if (Main(program) == StartupResult::Failed) return kExitFailed;
     if (program.Options.Map) return QuickStart(program);
-    return EXIT_SUCCESS;
+    return RunFrontEnd(program);
 }

@@ -559,7 +559,7 @@ void frmEngine::MiscTimer_Tick() { m_game.MiscTimer_Tick(); }
 void frmEngine::Form_Unload() {
     DirectInput.reset();
     m_program.Audio.StopAllMusic();
-    if (m_displayOpen) m_graphics.ReleaseDisplay();
+    // The window stays open for the menu the game returns to; the game's own pictures go below.
     ReleaseEngine();
     m_game.NetAdmitted = false;
 }

@@ -2,6 +2,8 @@
 #include "frontend/GameCycle.h"
 
 #include "core/GameError.h"
+#include "frontend/FormHost.h"
+#include "frontend/frmGUI_MENU.h"
 #include "players/clsBotUI.h"
 #include "scripting/Modes.h"
 #include "startup/Program.h"
@@ -32,4 +34,30 @@ GameResult PlaySinglePlayer(Program& program, const NewGameChoices& choices) {
     program.FragLimit = choices.FragLimit;
     frmEngine engine(program, choices.Map);
     return engine.Run();
+}
+
+void RunGameCycle(Program& program, FormHost& host) {
+    // The message box comes with the forms' next stage; until then notices are not shown and the
+    // quit item quits at once.
+    frmGUI_MENU menu(program, host, frmGUI_MENU::BoxFunction{});
+    menu.Open();
+    while (!host.QuitRequested()) {
+        host.DoEvents();
+        switch (menu.TakeChoice()) {
+            case frmGUI_MENU::Choice::None:
+                break;
+            case frmGUI_MENU::Choice::Quit:
+                return;
+            case frmGUI_MENU::Choice::SinglePlayer: {
+                // The game takes the whole window; the menu and any form over it leave first.
+                while (!host.Forms().empty() && host.Forms().back() != &menu) host.Forms().back()->Unload();
+                menu.Unload();
+                const GameResult result = PlaySinglePlayer(program, DefaultSinglePlayer());
+                if (result.QuitRequested) return;
+                if (!result.Error.empty()) program.PendingError = result.Error;
+                menu.Open();
+                break;
+            }
+        }
+    }
 }

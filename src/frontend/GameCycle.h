@@ -8,6 +8,7 @@
 #include "engine/frmEngine.h"
 
 struct Program;
+class FormHost;
 
 /// The choices of a new single-player game.
 struct NewGameChoices {
@@ -28,3 +29,8 @@ NewGameChoices DefaultSinglePlayer();
 /// and plays the game in the engine form. A choice that cannot be applied (a broken mode script)
 /// is logged in error.htm and comes back in Error without a game.
 GameResult PlaySinglePlayer(Program& program, const NewGameChoices& choices);
+
+/// The main menu and the games started from it, on the open window of the host: each game ends
+/// back in the menu with its results, until the player quits, the window is closed or the host's
+/// pass limit is reached.
+void RunGameCycle(Program& program, FormHost& host);

@@ -1,6 +1,7 @@
 // The game window on SDL's renderer: sprites go through SDL_RenderGeometry, blits through
 // SDL_RenderCopy, and the system text through SDL_ttf.
 #include "platform/Display.h"
+#include "platform/DisplayState.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <array>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Convert.h"
@@ -19,13 +19,6 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kSystemFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
-constexpr int kSystemFontSize = 13;
-// Notes that change every frame (counters) would otherwise pile up textures without end.
-constexpr size_t kMaxCachedTexts = 128;
-
-// Surfaces keep their pixels in one format, with the key in the alpha channel.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr Uint32 kRgbMask = 0x00FFFFFFu;
 constexpr Uint32 kOpaqueAlpha = 0xFF000000u;
 constexpr int kBytesPerPixel = 4;
@@ -47,11 +40,6 @@ constexpr std::array<int, 6> kQuadIndices = {0, 1, 2, 2, 1, 3};
 
 // The number a failed drawing call raises; the game reads any error there as a lost display.
 constexpr int kDrawErrorNumber = ErrorNumber::kInvalidProcedureCall;
-
-struct SdlSurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 
 // The screen the game opens on.
 constexpr int kGameScreen = 0;
@@ -103,27 +91,6 @@ void ApplyColorKey(SDL_Surface& pixels, Uint32 keyRgb) {
 
 }  // namespace
 
-struct Surface::State {
-    SdlSurfacePtr pixels;
-    // The display that loaded it; its textures live in that display's renderer.
-    const void* owner = nullptr;
-    SDL_Texture* texture = nullptr;
-    // The whole picture scaled once to the size it is stretched to (see StretchBlt).
-    SDL_Texture* stretched = nullptr;
-    int stretchedW = 0;
-    int stretchedH = 0;
-    // Which renderer life of the owner the textures were made in.
-    uint64_t generation = 0;
-
-    void ReleaseTexture() {
-        if (texture != nullptr) SDL_DestroyTexture(texture);
-        if (stretched != nullptr) SDL_DestroyTexture(stretched);
-        texture = nullptr;
-        stretched = nullptr;
-    }
-    ~State() { ReleaseTexture(); }
-};
-
 ScreenSize FitScreen(ScreenSize wanted, ScreenSize largest) {
     return {std::min(wanted.Width, largest.Width), std::min(wanted.Height, largest.Height)};
 }
@@ -139,111 +106,6 @@ Surface::Surface(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 Surface::~Surface() = default;
 int32_t Surface::Width() const { return m_state->pixels->w; }
 int32_t Surface::Height() const { return m_state->pixels->h; }
-
-struct Display::Impl {
-    struct CachedText {
-        SDL_Texture* texture;
-        int width;
-        int height;
-    };
-
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    bool videoStarted = false;
-    bool accelerated = false;
-    int32_t width = 0;
-    int32_t height = 0;
-    bool minimised = false;
-    bool hidden = false;
-    bool rebuildPending = false;
-    bool fullScreen = false;
-    bool handedBack = false;
-    // Bumped whenever the textures made so far can no longer be drawn (a reopen, a lost device).
-    uint64_t generation = 1;
-    std::vector<std::weak_ptr<Surface>> surfaces;
-    std::string lastError;
-
-    bool ttfStarted = false;
-    bool fontUnavailable = false;
-    TTF_Font* font = nullptr;
-    std::unordered_map<std::string, CachedText> texts;
-
-    void ForgetTexts() {
-        for (auto& entry : texts) SDL_DestroyTexture(entry.second.texture);
-        texts.clear();
-    }
-
-    void ReleaseSurfaceTextures() {
-        for (const auto& weak : surfaces) {
-            if (const auto surface = weak.lock()) surface->m_state->ReleaseTexture();
-        }
-    }
-
-    void PruneSurfaces() {
-        std::erase_if(surfaces, [](const std::weak_ptr<Surface>& weak) { return weak.expired(); });
-    }
-
-    // The surface's texture in the current renderer, made from its pixels when missing or stale.
-    SDL_Texture* TextureOf(Surface::State& state) {
-        if (state.generation != generation) {
-            state.ReleaseTexture();
-            state.generation = generation;
-        }
-        if (state.texture != nullptr) return state.texture;
-        SDL_Surface& pixels = *state.pixels;
-        SDL_Texture* texture = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
-        if (texture == nullptr) return nullptr;
-        if (SDL_UpdateTexture(texture, nullptr, pixels.pixels, pixels.pitch) != 0) {
-            SDL_DestroyTexture(texture);
-            return nullptr;
-        }
-        // Sprites are pixel art: scaling or turning them must not smear the key's edge.
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-        state.texture = texture;
-        return texture;
-    }
-
-    // The picture scaled to w x h, made once per size and renderer life.
-    SDL_Texture* StretchedOf(Surface::State& state, int w, int h) {
-        if (TextureOf(state) == nullptr) return nullptr;
-        if (state.stretched != nullptr && state.stretchedW == w && state.stretchedH == h) return state.stretched;
-        if (state.stretched != nullptr) SDL_DestroyTexture(state.stretched);
-        state.stretched = nullptr;
-        SdlSurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat));
-        if (!scaled) return nullptr;
-        SDL_SetSurfaceBlendMode(state.pixels.get(), SDL_BLENDMODE_NONE);
-        if (SDL_BlitScaled(state.pixels.get(), nullptr, scaled.get(), nullptr) != 0) return nullptr;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, scaled.get());
-        if (texture == nullptr) return nullptr;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        state.stretched = texture;
-        state.stretchedW = w;
-        state.stretchedH = h;
-        return texture;
-    }
-
-    bool EnsureFont() {
-        if (font != nullptr) return true;
-        if (fontUnavailable) return false;
-        if (TTF_Init() != 0) {
-            fontUnavailable = true;
-            return false;
-        }
-        ttfStarted = true;
-        font = TTF_OpenFont(kSystemFontPath, kSystemFontSize);
-        fontUnavailable = font == nullptr;
-        return font != nullptr;
-    }
-
-    void CloseFont() {
-        ForgetTexts();
-        if (font != nullptr) TTF_CloseFont(font);
-        font = nullptr;
-        if (ttfStarted) TTF_Quit();
-        ttfStarted = false;
-        fontUnavailable = false;
-    }
-};
 
 Display::Display() : m_impl(std::make_unique<Impl>()) {}
 
@@ -571,7 +433,7 @@ void Display::DrawSystemText(int x, int y, const std::string& utf8, uint8_t r, u
         if (!rendered) return;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(d.renderer, rendered.get());
         if (texture == nullptr) return;
-        if (d.texts.size() >= kMaxCachedTexts) d.ForgetTexts();
+        if (d.texts.size() >= detail::kMaxCachedTexts) d.ForgetTexts();
         found = d.texts.emplace(std::move(key), Impl::CachedText{texture, rendered->w, rendered->h}).first;
     }
     const Impl::CachedText& text = found->second;

@@ -47,6 +47,20 @@ struct DisplayOptions {
     std::string Title;
 };
 
+/// A font of the forms: the face as the forms name it ("Verdana", "Fixedsys"; any other face is
+/// drawn as Verdana), its size in points and its weight.
+struct FontSpec {
+    std::string Face = "Verdana";
+    int32_t Points = 10;
+    bool Bold = false;
+};
+
+/// The size of a drawn text in pixels.
+struct TextSize {
+    int32_t Width;
+    int32_t Height;
+};
+
 /// What the event pump tells a display about its window and its renderer.
 enum class WindowChange { Minimised, Restored, Shown, Hidden, FocusGained, FocusLost, TargetsReset, DeviceReset };
 
@@ -148,6 +162,32 @@ public:
     /// Writes a line of small fixed-width text with its top-left corner at (x, y), for the game's plain
     /// on-screen notes. Draws nothing when the text font cannot be had.
     void DrawSystemText(int x, int y, const std::string& utf8, uint8_t r, uint8_t g, uint8_t b);
+
+    // The forms' drawing. Coordinates are logical pixels; rectangles end just past their last pixel.
+
+    /// The folder that holds the game's own copy of its fonts; without one, or where it lacks a font,
+    /// the system's copy is used.
+    void SetFontFolder(const std::filesystem::path& folder);
+    /// The size the text takes in the font; a text that cannot be drawn measures 0 x 0.
+    TextSize MeasureFormText(const std::string& utf8, const FontSpec& font);
+    /// The height of one line of the font (0 when the font cannot be had).
+    int32_t FormLineHeight(const FontSpec& font);
+    /// Draws one line of text with its top-left corner at (x, y), blended by alpha. Each distinct text
+    /// is rendered once and kept, so a still form costs only copies.
+    void DrawFormText(int32_t x, int32_t y, const std::string& utf8, const FontSpec& font, uint8_t r, uint8_t g,
+                      uint8_t b, uint8_t alpha);
+    /// Fills a rectangle with a colour blended by alpha.
+    void FillRect(const Rect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha);
+    /// Draws a one-pixel frame just inside a rectangle.
+    void OutlineRect(const Rect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha);
+    /// Draws the part src of a surface scaled into dest, blended by a constant alpha; key pixels
+    /// never draw.
+    void DrawSurface(Surface& s, const Rect& src, const Rect& dest, uint8_t alpha);
+    /// Limits all drawing to a rectangle of the logical screen until ClearClip.
+    void SetClip(const Rect& rect);
+    void ClearClip();
+    /// Turns the system's text input (typed characters, input methods) on or off.
+    void SetTextInput(bool on);
 
     /// The colour (0xRRGGBB) at logical (x, y) of what has been drawn so far; 0 outside the screen or
     /// when it cannot be read.

@@ -17,6 +17,13 @@ namespace {
 // The engine names its keys without SDL's headers; the numbers must be SDL's.
 static_assert(Scancode::kEscape == SDL_SCANCODE_ESCAPE && Scancode::kReturn == SDL_SCANCODE_RETURN &&
               Scancode::kBackspace == SDL_SCANCODE_BACKSPACE && Scancode::kKeypadEnter == SDL_SCANCODE_KP_ENTER);
+static_assert(Scancode::kTab == SDL_SCANCODE_TAB && Scancode::kSpace == SDL_SCANCODE_SPACE &&
+              Scancode::kHome == SDL_SCANCODE_HOME && Scancode::kPageUp == SDL_SCANCODE_PAGEUP &&
+              Scancode::kDelete == SDL_SCANCODE_DELETE && Scancode::kEnd == SDL_SCANCODE_END &&
+              Scancode::kPageDown == SDL_SCANCODE_PAGEDOWN && Scancode::kRight == SDL_SCANCODE_RIGHT &&
+              Scancode::kLeft == SDL_SCANCODE_LEFT && Scancode::kDown == SDL_SCANCODE_DOWN &&
+              Scancode::kUp == SDL_SCANCODE_UP && Scancode::kLeftShift == SDL_SCANCODE_LSHIFT &&
+              Scancode::kRightShift == SDL_SCANCODE_RSHIFT);
 static_assert(Keycode::kP == SDLK_p && Keycode::kM == SDLK_m);
 
 std::optional<WindowChange> ToWindowChange(Uint8 windowEvent) {

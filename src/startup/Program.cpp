@@ -3,10 +3,14 @@
 
 #include <chrono>
 
+#include "core/Version.h"
+#include "frontend/FormHost.h"
 #include "frontend/clsLanguage.h"
 #include "platform/Files.h"
 
 namespace {
+constexpr const char* kWindowTitle = "Korvel Engine";
+
 uint64_t SeedFrom(const CommandLine& options) {
     if (options.Seed) return *options.Seed;
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -27,6 +31,8 @@ Program::Program(std::filesystem::path appPath, CommandLine options)
       Rng(SeedFrom(Options)) {}
 
 Program::~Program() {
+    // The forms draw on the window, so they go first.
+    m_forms.reset();
     std::error_code ignored;
     if (!RunFolder.empty()) std::filesystem::remove_all(RunFolder, ignored);
 }
@@ -40,3 +46,27 @@ void Program::AdvanceFixedStep() {
 }
 
 std::filesystem::path Program::Resolve(std::string_view gamePath) const { return files::Resolve(AppPath, gamePath); }
+
+bool Program::OpenWindow() {
+    if (Window.IsOpen()) return true;
+    auto log = [this](const std::string& line) { LogWriter.WriteLog(line, "engine.htm"); };
+    // Without a screen there is nothing to fill: a headless game draws at exactly its own size.
+    const bool windowed = Options.Windowed || Options.Headless;
+    const platform::DisplayOptions options{ScreenW, ScreenH, RenderMode, windowed,
+                                           std::string(kWindowTitle) + " " + version::kVersion};
+    if (!Window.Open(options, log)) return false;
+    // The display may have cut the configured size to what the screen offers; the game draws at that.
+    ScreenW = Window.Width();
+    ScreenH = Window.Height();
+    return true;
+}
+
+FormHost& Program::Forms() {
+    if (!m_forms) {
+        m_forms = std::make_unique<FormHost>(
+            Window, AppPath,
+            [this](const std::string& gamePath) { Audio.PlaySound(gamePath, clsDirectSound::kNoPosition, 0); },
+            PacedFrontEnd());
+    }
+    return *m_forms;
+}

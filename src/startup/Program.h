@@ -14,6 +14,7 @@
 #include "engine/GameResults.h"
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
+#include "platform/Display.h"
 #include "platform/ScriptControl.h"
 #include "players/PlayerArray.h"
 #include "scripting/clsMod.h"
@@ -23,6 +24,7 @@
 #include "world/clsEffects.h"
 
 class clsLanguage;
+class FormHost;
 class Game;
 
 /// The player's colour, each component 0..1.
@@ -132,6 +134,22 @@ struct Program {
     /// An error another part of the game leaves for the menu to show when it next comes up.
     std::string PendingError;
 
+    /// The one game window: opened by the front end or the first game, it stays open for the rest of
+    /// the run (a game only releases its own pictures).
+    platform::Display Window;
+    /// Opens Window at the configured size and renderer, unless it is open already. A size cut to
+    /// the screen is written back to ScreenW and ScreenH. False (logged in engine.htm) when nothing
+    /// can be drawn.
+    bool OpenWindow();
+    /// The forms on Window, made on first use (Window should be open by then).
+    FormHost& Forms();
+
+    /// Whether the forms' loop waits for the display's pace (not headless, not a repeatable run).
+    bool PacedFrontEnd() const { return !Options.Headless && !Options.FixedStep; }
+
     /// In a repeatable run, moves the clock on by one pass of the game loop; otherwise does nothing.
     void AdvanceFixedStep();
+
+private:
+    std::unique_ptr<FormHost> m_forms;
 };

@@ -6,7 +6,6 @@
 
 #include "core/Convert.h"
 #include "core/GameError.h"
-#include "core/Version.h"
 #include "players/PlayerArray.h"
 #include "players/Shots.h"
 #include "players/Skin.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kWindowTitle = "Korvel Engine";
 
 // Effect images by effect type; type 3 has no image.
 constexpr std::array<const char*, GraphicsLayer::kEffectImages> kEffectFiles = {
@@ -61,21 +59,15 @@ bool MayBeVisible(float x, float y, int w, int h, int32_t screenW, int32_t scree
 
 }  // namespace
 
-GraphicsLayer::GraphicsLayer(Program& program) : m_program(program) {}
+GraphicsLayer::GraphicsLayer(Program& program) : m_program(program), m_display(program.Window) {}
 
 int32_t GraphicsLayer::ScreenW() const { return m_program.ScreenW; }
 int32_t GraphicsLayer::ScreenH() const { return m_program.ScreenH; }
 
 bool GraphicsLayer::InitDirectDraw() {
     auto log = [this](const std::string& line) { m_program.LogWriter.WriteLog(line, "engine.htm"); };
-    // Without a screen there is nothing to fill: a headless game draws at exactly its own size.
-    const bool windowed = m_program.Options.Windowed || m_program.Options.Headless;
-    const platform::DisplayOptions options{m_program.ScreenW, m_program.ScreenH, m_program.RenderMode, windowed,
-                                           std::string(kWindowTitle) + " " + version::kVersion};
-    if (!m_display.Open(options, log)) return false;
-    // The display may have cut the configured size to what the screen offers; the game draws at that.
-    m_program.ScreenW = m_display.Width();
-    m_program.ScreenH = m_display.Height();
+    // The window of the front end, when it is open, is the game's too.
+    if (!m_program.OpenWindow()) return false;
     auto logError = [&log](const GameError& e) {
         log("<span style='color:red'><b>Chyba</b></span>: <i>" + e.Description() + "</i> ,#<b>" +
             std::to_string(e.Number()) + "</b>");

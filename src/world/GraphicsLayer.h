@@ -27,7 +27,8 @@ public:
 
     explicit GraphicsLayer(Program& program);
 
-    /// Opens the display at the configured size and loads the fixed bitmaps. False when either
+    /// Opens the game window at the configured size (or takes it as the front end left it) and loads
+    /// the fixed bitmaps. False when either
     /// fails; the reason is in engine.htm. A bitmap missing from the game's folder raises File not
     /// found naming it instead, since reopening the display would not mend it.
     bool InitDirectDraw();
@@ -39,7 +40,7 @@ public:
     /// The same, but one file's pixels are loaded once however many ask for them (a map names the
     /// same bitmap for many objects): while any holder keeps the surface, the same one is handed out.
     std::shared_ptr<platform::Surface> LoadSharedSurface(const std::filesystem::path& path, bool texture);
-    /// Closes the display; the loaded surfaces keep their pixels.
+    /// Closes the window, to be opened afresh after a lost display; the loaded surfaces keep their pixels.
     void ReleaseDisplay();
     bool IsDisplayReady() const { return m_display.IsDisplayReady(); }
     /// Whether the display is gone: closed, or its device reset and its textures not made again.
@@ -107,7 +108,8 @@ private:
     std::shared_ptr<platform::Surface> Fixed(const char* gamePath);
 
     Program& m_program;
-    platform::Display m_display;
+    // The program's one window: the game draws into it and leaves it open when it ends.
+    platform::Display& m_display;
 
     // The fixed bitmaps.
     std::shared_ptr<platform::Surface> m_shadow, m_holes, m_death, m_frag, m_frags, m_life, m_marker, m_weapons;
