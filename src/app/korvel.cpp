@@ -12,6 +12,7 @@
 #include "frontend/FormHost.h"
 #include "frontend/GameCycle.h"
 #include "frontend/frmGUI_BLACK.h"
+#include "frontend/frmGUI_MENU.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
@@ -79,7 +80,10 @@ int RunFrontEnd(Program& program) {
     host.SetPassLimit(program.Options.Frames);
     Backdrop backdrop;
     host.Show(backdrop);
-    RunGameCycle(program, host);
+    // The message box comes with the forms' next stage; until then notices are not shown and the
+    // quit item quits at once.
+    frmGUI_MENU menu(program, host, frmGUI_MENU::BoxFunction{});
+    RunGameCycle(program, host, menu);
     return EXIT_SUCCESS;
 }
 }  // namespace

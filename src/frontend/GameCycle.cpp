@@ -36,10 +36,7 @@ GameResult PlaySinglePlayer(Program& program, const NewGameChoices& choices) {
     return engine.Run();
 }
 
-void RunGameCycle(Program& program, FormHost& host) {
-    // The message box comes with the forms' next stage; until then notices are not shown and the
-    // quit item quits at once.
-    frmGUI_MENU menu(program, host, frmGUI_MENU::BoxFunction{});
+void RunGameCycle(Program& program, FormHost& host, frmGUI_MENU& menu) {
     menu.Open();
     while (!host.QuitRequested()) {
         host.DoEvents();

@@ -9,6 +9,7 @@
 
 struct Program;
 class FormHost;
+class frmGUI_MENU;
 
 /// The choices of a new single-player game.
 struct NewGameChoices {
@@ -33,4 +34,4 @@ GameResult PlaySinglePlayer(Program& program, const NewGameChoices& choices);
 /// The main menu and the games started from it, on the open window of the host: each game ends
 /// back in the menu with its results, until the player quits, the window is closed or the host's
 /// pass limit is reached.
-void RunGameCycle(Program& program, FormHost& host);
+void RunGameCycle(Program& program, FormHost& host, frmGUI_MENU& menu);

@@ -240,6 +240,7 @@ void frmGUI_MENU::StartCredits() {
     m_program.Audio.StopMusic(kTitleSlot);
     m_program.Audio.PlayMusic(kCreditsSlot);
     RunScript("HideAll");
+    m_lighting.Light(MenuLighting::kNone);
     std::vector<std::string> lines;
     try {
         LoadTextLines(m_program.Resolve("\\skripta\\credits_" + m_program.Lang + ".txt"), lines);
