@@ -141,6 +141,8 @@ struct Program {
     /// the screen is written back to ScreenW and ScreenH. False (logged in engine.htm) when nothing
     /// can be drawn.
     bool OpenWindow();
+    /// The code of the button last pressed in the message box; 0 while none has been.
+    int32_t BoxResult = 0;
     /// The forms on Window, made on first use (Window should be open by then).
     FormHost& Forms();
 
