@@ -67,6 +67,17 @@ protected:
     void RunQueue() {
         while (!queue.empty()) host->DoEvents();
     }
+    // The game cycle with one click on item 0 (the game) and no other input.
+    void PlayFromItemZero() {
+        bool clicked = false;
+        host->SetEventSource([&]() -> std::vector<platform::InputEvent> {
+            if (clicked) return {};
+            clicked = true;
+            const MenuPlace& item = menu->Layout().Item(0);
+            return {Mouse(Kind::MouseButtonDown, item.Left + 5, item.Top + 5)};
+        });
+        RunGameCycle(*program, *host, *menu);
+    }
     std::vector<int> ShownItems() const {
         std::vector<int> shown;
         for (int n = 0; n < MenuLayout::kItemCount; ++n) {
@@ -183,8 +194,11 @@ TEST_F(MenuFormTest, ResultsAfterAGameOnceAndTheShotCountsReset) {
     program->ShotsFired = 10;
     program->ShotsHit = 3;
     program->GameStarted = true;
+    program->PendingError = "Mapa nenalezena";
 
     menu->Open();
+    EXPECT_EQ(boxes, std::vector<std::string>{"Chyba|Mapa nenalezena|0"}) << "an error left for the menu";
+    EXPECT_TRUE(program->PendingError.empty());
     frmGUI_RESULTS* results = menu->Results();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(host->IsShown(*results));
@@ -208,6 +222,7 @@ TEST_F(MenuFormTest, ResultsAfterAGameOnceAndTheShotCountsReset) {
     EXPECT_EQ(menu->Results(), nullptr);
     menu->Open();
     EXPECT_EQ(menu->Results(), nullptr);
+    EXPECT_EQ(boxes.size(), 1u) << "the error is shown once";
 }
 
 TEST_F(MenuFormTest, AGameFromTheMenuComesBackToItWithItsResults) {
@@ -217,14 +232,7 @@ TEST_F(MenuFormTest, AGameFromTheMenuComesBackToItWithItsResults) {
     Start(options);
     // The menu's passes end the cycle after the game is back; the click on item 0 comes first.
     host->SetPassLimit(host->Passes() + 10);
-    bool clicked = false;
-    host->SetEventSource([&]() -> std::vector<platform::InputEvent> {
-        if (clicked) return {};
-        clicked = true;
-        const MenuPlace& item = menu->Layout().Item(0);
-        return {Mouse(Kind::MouseButtonDown, item.Left + 5, item.Top + 5)};
-    });
-    RunGameCycle(*program, *host, *menu);
+    PlayFromItemZero();
 
     EXPECT_EQ(program->Results.UpperBound(), 6) << "the player and five bots";
     EXPECT_FALSE(program->GameStarted) << "the results were shown";
@@ -232,6 +240,18 @@ TEST_F(MenuFormTest, AGameFromTheMenuComesBackToItWithItsResults) {
     const std::string engineLog = folder.Read("log/engine.htm");
     EXPECT_NE(engineLog.find("Uvolňuji paměť"), std::string::npos) << engineLog;
     EXPECT_TRUE(program->Window.IsOpen()) << "the game leaves the window to the menu";
+}
+
+TEST_F(MenuFormTest, AGameThatCannotStartLeavesItsErrorForTheMenu) {
+    std::filesystem::remove(folder.Path() / "mapy" / "sklad.vks");
+    Start();
+    host->SetPassLimit(host->Passes() + 5);
+    PlayFromItemZero();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().rfind("Chyba|", 0), 0u) << boxes.front();
+    EXPECT_NE(boxes.front().find("File not found"), std::string::npos) << boxes.front();
+    EXPECT_FALSE(program->GameStarted) << "no game got past its loading";
+    EXPECT_TRUE(host->IsShown(*menu));
 }
 
 }  // namespace

@@ -80,9 +80,7 @@ int RunFrontEnd(Program& program) {
     host.SetPassLimit(program.Options.Frames);
     Backdrop backdrop;
     host.Show(backdrop);
-    // The message box comes with the forms' next stage; until then notices are not shown and the
-    // quit item quits at once.
-    frmGUI_MENU menu(program, host, frmGUI_MENU::BoxFunction{});
+    frmGUI_MENU menu(program, host);
     RunGameCycle(program, host, menu);
     return EXIT_SUCCESS;
 }

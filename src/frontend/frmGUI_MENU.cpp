@@ -7,6 +7,8 @@
 
 #include "core/GameError.h"
 #include "frontend/FormHost.h"
+#include "frontend/ScreenBackend.h"
+#include "frontend/frmGUI_BOX.h"
 #include "frontend/clsLanguage.h"
 #include "frontend/frmGUI_RESULTS.h"
 #include "startup/Program.h"
@@ -39,9 +41,8 @@ constexpr int16_t kTextQuitQuestion = 15;
 constexpr int16_t kTextComingSoonCaption = 16;
 constexpr int16_t kTextComingSoon = 17;
 
-constexpr uint8_t kBoxNotice = 0;
-constexpr uint8_t kBoxQuestion = 1;
-constexpr int32_t kFirstAnswer = 1;
+const std::string kBoxFont = "Verdana";
+constexpr int16_t kBoxFontSize = 10;
 
 constexpr const char* kClickSound = "\\sound\\gui\\click.wav";
 constexpr const char* kHoverSound = "\\sound\\gui\\OnMouse.wav";
@@ -62,7 +63,10 @@ constexpr controls::Colour kLabelColour{255, 230, 150};
 frmGUI_MENU::frmGUI_MENU(Program& program, FormHost& host, BoxFunction showBox)
     : m_program(program),
       m_host(host),
-      m_showBox(std::move(showBox)),
+      m_showBox(showBox ? std::move(showBox)
+                        : [&program](const std::string& caption, const std::string& text, uint8_t buttons) {
+                              return ShowBox(program, caption, text, buttons, kBoxFont, kBoxFontSize);
+                          }),
       m_layout(host.ScreenWidth(), host.ScreenHeight()),
       tmrBlend(*program.Clock),
       Timer1(*program.Clock) {
@@ -174,11 +178,7 @@ void frmGUI_MENU::Form_Activate() {
     if (m_program.PendingError.empty()) return;
     const std::string error = std::move(m_program.PendingError);
     m_program.PendingError.clear();
-    if (m_showBox) {
-        m_showBox(kErrorTitle, error, kBoxNotice);
-    } else {
-        m_program.Dialog.MsgBox(error, platform::BoxStyle::kCritical, kErrorTitle);
-    }
+    m_showBox(kErrorTitle, error, BoxButtons::kNotice);
 }
 
 frmGUI_MENU::Choice frmGUI_MENU::TakeChoice() { return std::exchange(m_choice, Choice::None); }
@@ -186,7 +186,7 @@ frmGUI_MENU::Choice frmGUI_MENU::TakeChoice() { return std::exchange(m_choice, C
 bool frmGUI_MENU::HasItemPicture(int n) const { return MenuItem.at(static_cast<size_t>(n)).Image != nullptr; }
 
 void frmGUI_MENU::Notice(const std::string& caption, const std::string& text) {
-    if (m_showBox) m_showBox(caption, text, kBoxNotice);
+    m_showBox(caption, text, BoxButtons::kNotice);
 }
 
 void frmGUI_MENU::MenuItem_Click(int index) {
@@ -202,14 +202,12 @@ void frmGUI_MENU::MenuItem_Click(int index) {
         case kItemCredits:
             StartCredits();
             break;
-        case kItemQuit: {
-            // Without a message box there is no one to ask: the click alone ends the game.
-            const int32_t answer = m_showBox ? m_showBox(TextOrEmpty(texts, kTextQuitCaption),
-                                                         TextOrEmpty(texts, kTextQuitQuestion), kBoxQuestion)
-                                             : kFirstAnswer;
-            if (answer == kFirstAnswer) m_choice = Choice::Quit;
+        case kItemQuit:
+            if (m_showBox(TextOrEmpty(texts, kTextQuitCaption), TextOrEmpty(texts, kTextQuitQuestion),
+                          BoxButtons::kQuestion) == BoxAnswer::kFirst) {
+                m_choice = Choice::Quit;
+            }
             break;
-        }
         case kItemOptions:
         case kItemHost:
         case kItemJoin:
@@ -291,9 +289,9 @@ void frmGUI_MENU::Tick(FormHost& /*host*/) {
 
 void frmGUI_MENU::Draw(FormHost& host) {
     controls::Backend& out = host.Backend();
-    if (m_back) {
-        out.DrawPicture(*m_back, {0, 0, m_back->Width(), m_back->Height()}, {Left, Top, Width, Height},
-                        controls::kOpaque);
+    if (const auto* back = dynamic_cast<const ScreenPicture*>(m_back.get())) {
+        // Opaque and scaled once: a plain copy each frame instead of a keyed blend of the whole screen.
+        host.Display().StretchBlt(back->Surface(), Width, Height);
     } else {
         out.FillBox({Left, Top, Width, Height}, controls::Colour{}, controls::kOpaque);
     }

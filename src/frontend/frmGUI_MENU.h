@@ -28,11 +28,11 @@ public:
     enum class Choice { None, SinglePlayer, Quit };
     static constexpr size_t kSpectrumSize = 512;
 
-    /// The message box: caption, text and buttons (0 a notice, 1 a question) give the pressed button
-    /// (3 for the notice's, 1 and 2 for the answers).
+    /// The message box: caption, text and buttons (BoxButtons) give the pressed button (BoxAnswer).
     using BoxFunction = std::function<int32_t(const std::string& caption, const std::string& text, uint8_t buttons)>;
 
-    frmGUI_MENU(Program& program, FormHost& host, BoxFunction showBox);
+    /// Without a box function the game's own message box asks (a test may answer instead).
+    frmGUI_MENU(Program& program, FormHost& host, BoxFunction showBox = {});
     ~frmGUI_MENU() override;
 
     /// The opening routine: the menu script, the pictures, the music and, after a game, the results.
