@@ -106,8 +106,8 @@ TEST_F(MenuFormTest, ItemsSubmenuCreditsAndQuestionsUnderTheMouse) {
     EXPECT_EQ(ShownItems(), kMainItems);
 
     ClickItem(1);
-    EXPECT_EQ(menu->Lighting().LitIndex(), 1);
     EXPECT_EQ(ShownItems(), kNetworkItems);
+    EXPECT_EQ(menu->Lighting().LitIndex(), 6) << "the submenu's item now under the still mouse";
     EXPECT_TRUE(menu->Layout().MaxLabel().Visible);
     ClickItem(8);
     EXPECT_EQ(menu->MaxPlayersText(), "2");

@@ -198,6 +198,7 @@ void frmGUI_MENU::MenuItem_Click(int index) {
             break;
         case kItemNetwork:
             RunScript("ShowMP");
+            LightUnderMouse();
             break;
         case kItemCredits:
             StartCredits();
@@ -224,6 +225,7 @@ void frmGUI_MENU::MenuItem_Click(int index) {
             break;
         case kItemBack:
             RunScript("ShowMain");
+            LightUnderMouse();
             break;
         default:
             break;
@@ -233,6 +235,8 @@ void frmGUI_MENU::MenuItem_Click(int index) {
 void frmGUI_MENU::LightItem(int n) {
     if (m_lighting.Light(n)) m_program.Audio.PlaySound(kHoverSound, clsDirectSound::kNoPosition, 0);
 }
+
+void frmGUI_MENU::LightUnderMouse() { LightItem(m_layout.ItemAt(m_mouseX, m_mouseY)); }
 
 void frmGUI_MENU::StartCredits() {
     m_program.Audio.StopMusic(kTitleSlot);
@@ -262,7 +266,9 @@ bool frmGUI_MENU::HandleEvent(const platform::InputEvent& event, FormHost& /*hos
         return true;
     }
     if (event.Kind == Kind::MouseMotion) {
-        LightItem(m_layout.ItemAt(event.X - Left, event.Y - Top));
+        m_mouseX = event.X - Left;
+        m_mouseY = event.Y - Top;
+        LightUnderMouse();
         return true;
     }
     if (event.Kind == Kind::MouseButtonDown && event.Button == platform::MouseButton::kLeft) {

@@ -67,6 +67,8 @@ private:
     void StartAudio();
     /// Puts the layout the script made onto the item controls and the label.
     void PlaceControls();
+    /// Lights the item under the mouse's last place: a submenu puts other items under a still mouse.
+    void LightUnderMouse();
     void StartCredits();
     void EndCredits();
     void Notice(const std::string& caption, const std::string& text);
@@ -88,4 +90,6 @@ private:
     clsTimer tmrBlend, Timer1;
     std::unique_ptr<frmGUI_RESULTS> m_results;
     Choice m_choice = Choice::None;
+    int32_t m_mouseX = -1;
+    int32_t m_mouseY = -1;
 };
