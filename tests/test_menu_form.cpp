@@ -242,6 +242,13 @@ TEST_F(MenuFormTest, AGameFromTheMenuComesBackToItWithItsResults) {
     EXPECT_TRUE(program->Window.IsOpen()) << "the game leaves the window to the menu";
 }
 
+TEST_F(MenuFormTest, WithoutAGameTheProgramEndsAfterItsMenuPasses) {
+    const RunResult run = folder.Run("--headless --frames 30");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(folder.Read("log/engine.htm").find("DirectSound"), std::string::npos) << "the menu started its audio";
+    EXPECT_FALSE(folder.Exists("log/error.htm")) << folder.Read("log/error.htm");
+}
+
 TEST_F(MenuFormTest, AGameThatCannotStartLeavesItsErrorForTheMenu) {
     std::filesystem::remove(folder.Path() / "mapy" / "sklad.vks");
     Start();
