@@ -240,6 +240,13 @@ TEST_F(MenuFormTest, AGameFromTheMenuComesBackToItWithItsResults) {
     const std::string engineLog = folder.Read("log/engine.htm");
     EXPECT_NE(engineLog.find("Uvolňuji paměť"), std::string::npos) << engineLog;
     EXPECT_TRUE(program->Window.IsOpen()) << "the game leaves the window to the menu";
+
+    // The next game starts without the last game's bots.
+    menu->Unload();
+    const GameResult second = PlaySinglePlayer(*program, DefaultSinglePlayer());
+    ASSERT_TRUE(second.Error.empty()) << second.Error;
+    EXPECT_EQ(program->Players.UpperBound(), 6);
+    EXPECT_EQ(program->Results.UpperBound(), 6);
 }
 
 TEST_F(MenuFormTest, WithoutAGameTheProgramEndsAfterItsMenuPasses) {
