@@ -56,7 +56,9 @@ std::vector<CreditPlacement> Credits::Layout(std::span<const float> spectrum, do
         p.Text = p.Heading ? line.substr(1) : line;
         if (p.Heading) {
             const double angle = now * kWobbleSpeed + static_cast<double>(i) * kWobblePhasePerLine;
-            const float loudness = spectrum.empty() ? 0.0f : spectrum[i % std::min(kSpectrumBands, spectrum.size())];
+            // Music is rarely near full scale: the root lifts the quiet bands into a visible sway.
+            const float band = spectrum.empty() ? 0.0f : spectrum[i % std::min(kSpectrumBands, spectrum.size())];
+            const float loudness = std::sqrt(std::max(band, 0.0f));
             p.Dx = kWobbleRadius * static_cast<float>(std::sin(angle)) + loudness * kSpectrumPush;
             p.Dy = kWobbleRadius * static_cast<float>(std::cos(angle)) - loudness * kSpectrumLift;
         }
