@@ -78,10 +78,16 @@ TEST_F(ShotsTest, DirectHitsFirstLivingPlayerButNeverTheShooter) {
 }
 
 TEST_F(ShotsTest, FragsOncePerDeathAndDeadPlayersTakeOnlySplash) {
+    P(1).sName = "Hrac";
+    program.Results.StartGame(program.Players);
     ShotAt(1, 219, 350, 150);
     game->Shots.MoveShots();
     EXPECT_TRUE(P(2).Death());
     EXPECT_EQ(P(1).Frags(), 1);
+    ASSERT_EQ(program.Results.UpperBound(), 3);
+    EXPECT_EQ(program.Results.At(1).Name, "Hrac");
+    EXPECT_EQ(program.Results.At(1).Frags, 1) << "the results table keeps each new frag count";
+    EXPECT_EQ(program.Results.At(2).Frags, 0);
     P(2).SetHealth(-10);
     ShotAt(1, 219, 350, 150);
     game->Shots.MoveShots();

@@ -7,16 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "core/GameError.h"
 
 #include "engine/frmEngine.h"
 #include "frontend/FormHost.h"
+#include "frontend/GameCycle.h"
 #include "frontend/frmGUI_BLACK.h"
+#include "frontend/frmGUI_MENU.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
-#include "players/clsBotUI.h"
-#include "scripting/Modes.h"
 #include "startup/CommandLine.h"
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
@@ -33,23 +32,17 @@ bool WriteStateDump(const std::string& path, const std::string& dump) {
 }
 
 constexpr const char* kDefaultLevel = "prumer";
+constexpr int16_t kDefaultFragLimit = 10;
 
 // Plays the match of the command line; the program ends after it.
 int QuickStart(Program& program) {
-    // The new game's choices: the rules of the mode and the bots' level.
-    try {
-        program.Mod.ResetModeModifiers();
-        if (program.Options.Mode) SelectMode(program, *program.Options.Mode);
-        if (program.Options.Bots.value_or(0) > 0) SelectBotLevel(program, program.Options.Level.value_or(kDefaultLevel));
-    } catch (const GameError& e) {
-        program.LogWriter.WriteLog("<b>Chyba</b> při nastavení hry, #" + std::to_string(e.Number()) + ", Reason:<i>" +
-                                       e.Description() + "</i>",
-                                   "error.htm");
-        program.Dialog.MsgBox(e.Description(), platform::BoxStyle::kCritical, "Chyba");
-        return kExitFailed;
-    }
-    frmEngine engine(program, *program.Options.Map);
-    const GameResult result = engine.Run();
+    NewGameChoices choices;
+    choices.Map = *program.Options.Map;
+    choices.Bots = static_cast<int16_t>(program.Options.Bots.value_or(0));
+    choices.Level = program.Options.Level.value_or(kDefaultLevel);
+    choices.Mode = program.Options.Mode;
+    choices.FragLimit = static_cast<int16_t>(program.Options.FragLimit.value_or(kDefaultFragLimit));
+    const GameResult result = PlaySinglePlayer(program, choices);
     if (program.Options.DumpState && !result.StateDump.empty() &&
         !WriteStateDump(*program.Options.DumpState, result.StateDump)) {
         std::fprintf(stderr, "korvel: cannot write %s\n", program.Options.DumpState->c_str());
@@ -87,7 +80,8 @@ int RunFrontEnd(Program& program) {
     host.SetPassLimit(program.Options.Frames);
     Backdrop backdrop;
     host.Show(backdrop);
-    while (!host.QuitRequested()) host.DoEvents();
+    frmGUI_MENU menu(program, host);
+    RunGameCycle(program, host, menu);
     return EXIT_SUCCESS;
 }
 }  // namespace

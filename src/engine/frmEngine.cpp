@@ -21,7 +21,6 @@ constexpr double kLogicInterval = 10.0;
 constexpr double kWaitingInterval = 50.0;
 // The decided game stays on screen a moment, with its frag table, before it ends.
 constexpr double kEndGameInterval = 2500.0;
-constexpr int kDefaultFragLimit = 10;
 constexpr double kFrameCountInterval = 1000.0;
 constexpr double kMessageInterval = 5000.0;
 constexpr double kProgressRedraw = 100.0;
@@ -71,7 +70,7 @@ frmEngine::frmEngine(Program& program, std::string mapName)
     clsDirectSound& audio = program.Audio;
     m_game.PlaySound = [&audio](const std::string& file, float x, float listenerX) { audio.PlayAt(file, x, listenerX); };
     m_game.PlayEndMusic = [&audio] { GameMusic::StartEnd(audio); };
-    m_game.FragLimit = static_cast<int16_t>(program.Options.FragLimit.value_or(kDefaultFragLimit));
+    m_game.FragLimit = program.FragLimit;
     DirectInput = std::make_unique<clsDirectInput>(m_program, m_input);
     WireInput();
 }
@@ -143,7 +142,7 @@ void frmEngine::Form_Load() {
     local.sName = m_program.PlayerName;
     local.SetRGB(m_program.PlayerColor.R, m_program.PlayerColor.G, m_program.PlayerColor.B);
     local.InitializePlayer(m_program.PlayerSkin);
-    m_game.Bots.CreateBot(static_cast<int16_t>(m_program.Options.Bots.value_or(0)));
+    m_game.Bots.CreateBot(m_program.BotCount);
     m_graphics.ResizeSkinSurfaces(m_program.Players.UpperBound());
     GameMusic::StartMap(m_program.Audio, m_world.MapMusic);
 
@@ -187,9 +186,11 @@ void frmEngine::tmrWaiting_Timer() {
     m_game.NetAdmitted = true;
     Waiting = false;
     m_started = true;
+    m_program.GameStarted = true;
     m_game.FragFade = 0;
     tmrWaiting.SetEnabled(false);
     for (int i = 1; i <= m_program.Players.UpperBound(); ++i) m_program.Players.At(i);
+    m_program.Results.StartGame(m_program.Players);
     GameLoop();
 }
 
@@ -242,6 +243,8 @@ void frmEngine::GameLoop() {
     counters.Bursts = static_cast<int32_t>(m_game.Particles.BurstCount());
     counters.ShotsFired = m_game.ShotsFired;
     counters.ShotsHit = m_game.ShotsHit;
+    m_program.ShotsFired += m_game.ShotsFired;
+    m_program.ShotsHit += m_game.ShotsHit;
     counters.Shots = static_cast<int32_t>(m_game.Shots.Shots().size());
     counters.GameOver = m_game.GameOver;
     counters.Watch = &m_game.Watch;
@@ -556,7 +559,7 @@ void frmEngine::MiscTimer_Tick() { m_game.MiscTimer_Tick(); }
 void frmEngine::Form_Unload() {
     DirectInput.reset();
     m_program.Audio.StopAllMusic();
-    if (m_displayOpen) m_graphics.ReleaseDisplay();
+    // The window stays open for the menu the game returns to; the game's own pictures go below.
     ReleaseEngine();
     m_game.NetAdmitted = false;
 }

@@ -47,6 +47,8 @@ public:
     /// Whether the panel is on a host's screen now.
     bool Shown() const { return m_host != nullptr; }
     bool Dragging() const { return m_dragging; }
+    /// Whether the panel is on its way off the screen (its OnUnload is running).
+    bool Unloading() const { return m_unloading; }
     /// Takes the panel off the screen: OnUnload runs first (a fade-out, for instance).
     void Unload();
 

@@ -32,6 +32,12 @@ public:
         return m_players[static_cast<size_t>(index - 1)].get();
     }
 
+    /// Leaves only fresh players 1 .. upper: a new game begins without the last game's bots.
+    void Reset(int upper) {
+        m_players.clear();
+        for (int i = 1; i <= upper; ++i) At(i);
+    }
+
     /// The highest player number in use (0 when empty).
     int UpperBound() const { return static_cast<int>(m_players.size()); }
 

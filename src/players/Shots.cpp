@@ -79,6 +79,7 @@ void ShotList::ScoreFrag(clsPlayer& victim, int16_t owner) {
     victim.Fragged = true;
     clsPlayer& shooter = m_game.program.Players.At(owner);
     shooter.SetFrags(CInt(static_cast<double>(shooter.Frags()) + 1));
+    m_game.program.Results.StoreFrags(owner, shooter.Frags());
 }
 
 void ShotList::HitPlayer(size_t index, int16_t victim) {

@@ -11,6 +11,7 @@
 #include "audio/clsDirectSound.h"
 #include "core/Random.h"
 #include "engine/AngleRoutine.h"
+#include "engine/GameResults.h"
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
 #include "platform/Display.h"
@@ -117,6 +118,22 @@ struct Program {
     /// The game being played, while one is (the engine sets and clears it).
     Game* CurrentGame = nullptr;
 
+    // The next game as the new-game choices set it.
+    int16_t BotCount = 0;
+    int16_t FragLimit = 10;
+
+    // What the results screen shows: set when a game gets past its waiting stage, cleared when the
+    // screen has shown it. The shot counts add up over the game and are reset by the screen.
+    bool GameStarted = false;
+    GameResults Results;
+    int32_t ShotsFired = 0;
+    int32_t ShotsHit = 0;
+
+    /// The most players a hosted network game admits (2..16, changed in steps of 2 by the menu).
+    int16_t MaxPlayers = PlayerArray::kMaxPlayers;
+    /// An error another part of the game leaves for the menu to show when it next comes up.
+    std::string PendingError;
+
     /// The one game window: opened by the front end or the first game, it stays open for the rest of
     /// the run (a game only releases its own pictures).
     platform::Display Window;
@@ -124,6 +141,8 @@ struct Program {
     /// the screen is written back to ScreenW and ScreenH. False (logged in engine.htm) when nothing
     /// can be drawn.
     bool OpenWindow();
+    /// The code of the button last pressed in the message box; 0 while none has been.
+    int32_t BoxResult = 0;
     /// The forms on Window, made on first use (Window should be open by then).
     FormHost& Forms();
 

@@ -6,6 +6,7 @@
 
 #include "core/GameError.h"
 #include "frontend/clsLanguage.h"
+#include "frontend/frmGUI_BOX.h"
 #include "core/Version.h"
 #include "platform/Files.h"
 #include "scripting/clsScripts.h"
@@ -27,7 +28,7 @@ void ReportFatal(Program& program, int number, const std::string& description) {
     program.LogWriter.WriteLog("<span style='color:red'><b>Chyba</b></span>: <i>" + description + "</i> ,#<b>" +
                                    std::to_string(number) + "</b>",
                                "engine.htm");
-    program.Dialog.MsgBox("Nastala chyba.\rProhlédněte si engine.htm", 0, kErrorTitle);
+    ShowBox(program, kErrorTitle, "Nastala chyba.\rProhlédněte si engine.htm", BoxButtons::kNotice, "Verdana");
 }
 
 void NewLanguageTable(Program& program) {

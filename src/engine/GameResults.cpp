@@ -1,0 +1,15 @@
+// The results table filled while a game runs.
+#include "engine/GameResults.h"
+
+#include "players/PlayerArray.h"
+
+void GameResults::StartGame(PlayerArray& players) {
+    m_records.assign(static_cast<size_t>(players.UpperBound()), {});
+    for (int i = 1; i <= players.UpperBound(); ++i) m_records[static_cast<size_t>(i - 1)].Name = players.At(i).sName;
+}
+
+void GameResults::StoreFrags(int index, int16_t frags) {
+    if (index < 1 || index > PlayerArray::kMaxPlayers) return;
+    if (static_cast<size_t>(index) > m_records.size()) m_records.resize(static_cast<size_t>(index));
+    m_records[static_cast<size_t>(index - 1)].Frags = frags;
+}
