@@ -18,8 +18,6 @@ constexpr int32_t kRowPadding = 1;
 constexpr int32_t kTextIndent = 4;
 // Rows the wheel scrolls per notch.
 constexpr int32_t kWheelRows = 3;
-// The combo box's arrow mark as a share of its height.
-constexpr int32_t kArrowDivisor = 4;
 }  // namespace
 
 ListBox::ListBox() {
@@ -238,13 +236,7 @@ void ComboBox::Draw(DrawContext& context) {
     const int32_t button = Height;
     const Box arrowBox{onScreen.Right() - button, onScreen.Top, button, Height};
     out.OutlineBox(arrowBox, kFieldEdge, alpha);
-    // A small downward wedge drawn as shrinking bars.
-    const int32_t wedge = std::max(2, Height / kArrowDivisor);
-    for (int32_t i = 0; i < wedge; ++i) {
-        out.FillBox({arrowBox.Left + (button - 2 * (wedge - i)) / 2, arrowBox.Top + (Height - wedge) / 2 + i,
-                     2 * (wedge - i), 1},
-                    kArrow, alpha);
-    }
+    DrawArrowMark(out, arrowBox, Pointing::Down, kArrow, alpha);
     out.PushClip({onScreen.Left + 1, onScreen.Top + 1, Width - button - 2, Height - 2});
     out.DrawText(onScreen.Left + kTextIndent, onScreen.Top + (Height - out.LineHeight(Font)) / 2, Text(), Font,
                  ForeColor, alpha);
