@@ -201,7 +201,7 @@ TEST(ListBox, ClickAndKeysChoose) {
         panel.Send(Key(step.key));
         EXPECT_EQ(panel.list.ListIndex(), step.expected) << "key " << step.key;
     }
-    EXPECT_EQ(panel.clicks.size(), 9u) << "every choice by the user is reported";
+    EXPECT_EQ(panel.clicks, (std::vector<int32_t>{2, 3, 2, 19, 14, 0, 5})) << "each change the user makes, and only those";
 }
 
 TEST(ListBox, ScrollsToTheChosenRowAndByWheel) {
@@ -268,6 +268,11 @@ TEST(ComboBox, DropsDownAndChooses) {
 
     panel.Send(Key(platform::Scancode::kDown));
     panel.Send(Key(platform::Scancode::kDown));
+    EXPECT_EQ(combo.Text(), "prumer");
+    // Choosing the row already chosen folds the list without a report.
+    panel.Click(20, 15);
+    panel.Click(20, 30 + 1 + 3 * 18 + 5);
+    EXPECT_FALSE(combo.PopupOpen());
     EXPECT_EQ(combo.Text(), "prumer");
     panel.Click(20, 15);
     panel.Click(20, 15);

@@ -83,9 +83,10 @@ void ListBox::ScrollIntoView(Backend& backend) {
 void ListBox::Choose(int32_t index, Backend& backend) {
     if (ListCount() == 0) return;
     const int32_t chosen = std::clamp(index, 0, ListCount() - 1);
+    const bool changed = chosen != m_index;
     m_index = chosen;
     ScrollIntoView(backend);
-    if (Click) Click();
+    if (changed && Click) Click();
 }
 
 bool ListBox::HandleEvent(const platform::InputEvent& event, Backend& backend) {
@@ -98,7 +99,10 @@ bool ListBox::HandleEvent(const platform::InputEvent& event, Backend& backend) {
             if (onScrollBar) return m_scroll.HandleEvent(event, backend);
             if (event.Button != platform::MouseButton::kLeft) return true;
             const int32_t row = m_top + (event.Y - Top - 1) / std::max(1, RowHeight(backend));
-            if (row < ListCount()) Choose(row, backend);
+            if (row < ListCount()) {
+                Choose(row, backend);
+                if (m_rowClicked) m_rowClicked();
+            }
             return true;
         }
         case Kind::MouseMotion:
@@ -163,7 +167,9 @@ void ComboBox::Open(Backend& backend) {
 
 void ComboBox::Choose(int32_t index) {
     if (m_list.ListCount() == 0) return;
-    m_list.SetListIndex(std::clamp(index, 0, m_list.ListCount() - 1));
+    const int32_t chosen = std::clamp(index, 0, m_list.ListCount() - 1);
+    if (chosen == m_list.ListIndex()) return;
+    m_list.SetListIndex(chosen);
     if (Click) Click();
 }
 
@@ -177,14 +183,13 @@ bool ComboBox::HandleEvent(const platform::InputEvent& event, Backend& backend) 
             return true;
         }
         // The dropped list: a click on a row chooses it and folds the list up.
-        bool chose = false;
-        m_list.Click = [&chose] { chose = true; };
+        bool picked = false;
+        m_list.m_rowClicked = [&picked] { picked = true; };
+        m_list.Click = Click;
         const bool used = m_list.HandleEvent(event, backend);
+        m_list.m_rowClicked = nullptr;
         m_list.Click = nullptr;
-        if (chose) {
-            m_open = false;
-            if (Click) Click();
-        }
+        if (picked) m_open = false;
         return used;
     }
     switch (event.Kind) {
@@ -207,9 +212,7 @@ bool ComboBox::HandleEvent(const platform::InputEvent& event, Backend& backend) 
                     m_open = false;
                     return true;
                 }
-                m_list.Click = [this] {
-                    if (Click) Click();
-                };
+                m_list.Click = Click;
                 const bool used = m_list.HandleEvent(event, backend);
                 m_list.Click = nullptr;
                 return used;
