@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/Control.h"
+#include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Pictures.h"
 #include "controls/ScrollBar.h"
@@ -29,18 +30,20 @@ public:
         return static_cast<int32_t>(controls::CharacterCount(utf8)) * kCharWidth;
     }
     int32_t LineHeight(const controls::Font&) override { return kLine; }
-    void DrawText(int32_t, int32_t, const std::string& utf8, const controls::Font&, Colour, uint8_t) override {
-        texts.push_back(utf8);
+    // A text whose corner lies outside the clip is taken as not drawn.
+    void DrawText(int32_t x, int32_t y, const std::string& utf8, const controls::Font&, Colour, uint8_t) override {
+        if (clips.empty() || clips.back().Contains(x, y)) texts.push_back(utf8);
     }
     void FillBox(const Box&, Colour, uint8_t) override {}
     void OutlineBox(const Box&, Colour, uint8_t) override {}
     void DrawPicture(const controls::Picture&, const Box&, const Box&, uint8_t) override {}
-    void PushClip(const Box&) override {}
-    void PopClip() override {}
+    void PushClip(const Box& box) override { clips.push_back(box); }
+    void PopClip() override { clips.pop_back(); }
     void SetTextInput(bool on) override { textInput = on; }
     void PlaySound(const std::string& gamePath) override { sounds.push_back(gamePath); }
 
     bool textInput = false;
+    std::vector<Box> clips;
     std::vector<std::string> sounds;
     std::vector<std::string> texts;
 };
@@ -347,6 +350,24 @@ TEST(PictureButtons, ClickSoundAndCheckBoxValue) {
     panel.Send(Key(platform::Scancode::kSpace));
     EXPECT_FALSE(check.Value) << "the focused check box toggles with Space";
     EXPECT_EQ(panel.backend.sounds.size(), 2u) << "the check box has no sound of its own set";
+}
+
+TEST(Label, WrapsToItsWidthOrShowsAllWithoutASize) {
+    FakeBackend backend;
+    controls::DrawContext context{backend};
+    controls::Label label;
+    label.Caption = "jedna dva\rtri";
+    label.Shadow = true;
+    label.Move(0, 0, 40, 60);
+    label.Draw(context);
+    EXPECT_EQ(backend.texts, (std::vector<std::string>{"jedna", "jedna", "dva", "dva", "tri", "tri"}))
+        << "each line over its shadow";
+
+    backend.texts.clear();
+    label.Shadow = false;
+    label.Move(0, 0, 0, 0);
+    label.Draw(context);
+    EXPECT_EQ(backend.texts, (std::vector<std::string>{"jedna dva", "tri"}));
 }
 
 TEST(TextLayout, LinesAccessKeysAndCharacters) {
