@@ -556,7 +556,7 @@ void frmEngine::MiscTimer_Tick() { m_game.MiscTimer_Tick(); }
 void frmEngine::Form_Unload() {
     DirectInput.reset();
     m_program.Audio.StopAllMusic();
-    if (m_displayOpen) m_graphics.ReleaseDisplay();
+    // The window is the program's and stays open for the front end; the game's pictures go with it.
     ReleaseEngine();
     m_game.NetAdmitted = false;
 }
