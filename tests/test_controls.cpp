@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/Control.h"
+#include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Pictures.h"
 #include "controls/ScrollBar.h"
@@ -31,18 +32,20 @@ public:
         return static_cast<int32_t>(controls::CharacterCount(utf8)) * kCharWidth;
     }
     int32_t LineHeight(const controls::Font&) override { return kLine; }
-    void DrawText(int32_t, int32_t, const std::string& utf8, const controls::Font&, Colour, uint8_t) override {
-        texts.push_back(utf8);
+    // A text whose corner lies outside the clip is taken as not drawn.
+    void DrawText(int32_t x, int32_t y, const std::string& utf8, const controls::Font&, Colour, uint8_t) override {
+        if (clips.empty() || clips.back().Contains(x, y)) texts.push_back(utf8);
     }
     void FillBox(const Box& box, Colour colour, uint8_t) override { fills.push_back({box, colour}); }
     void OutlineBox(const Box&, Colour, uint8_t) override {}
     void DrawPicture(const controls::Picture&, const Box&, const Box&, uint8_t) override {}
-    void PushClip(const Box&) override {}
-    void PopClip() override {}
+    void PushClip(const Box& box) override { clips.push_back(box); }
+    void PopClip() override { clips.pop_back(); }
     void SetTextInput(bool on) override { textInput = on; }
     void PlaySound(const std::string& gamePath) override { sounds.push_back(gamePath); }
 
     bool textInput = false;
+    std::vector<Box> clips;
     std::vector<std::string> sounds;
     std::vector<std::string> texts;
     std::vector<std::pair<Box, Colour>> fills;
@@ -204,7 +207,7 @@ TEST(ListBox, ClickAndKeysChoose) {
         panel.Send(Key(step.key));
         EXPECT_EQ(panel.list.ListIndex(), step.expected) << "key " << step.key;
     }
-    EXPECT_EQ(panel.clicks.size(), 9u) << "every choice by the user is reported";
+    EXPECT_EQ(panel.clicks, (std::vector<int32_t>{2, 3, 2, 19, 14, 0, 5})) << "each change the user makes, and only those";
 }
 
 TEST(ListBox, ScrollsToTheChosenRowAndByWheel) {
@@ -271,6 +274,11 @@ TEST(ComboBox, DropsDownAndChooses) {
 
     panel.Send(Key(platform::Scancode::kDown));
     panel.Send(Key(platform::Scancode::kDown));
+    EXPECT_EQ(combo.Text(), "prumer");
+    // Choosing the row already chosen folds the list without a report.
+    panel.Click(20, 15);
+    panel.Click(20, 30 + 1 + 3 * 18 + 5);
+    EXPECT_FALSE(combo.PopupOpen());
     EXPECT_EQ(combo.Text(), "prumer");
     panel.Click(20, 15);
     panel.Click(20, 15);
@@ -360,9 +368,27 @@ TEST(PictureButtons, PlainCheckBoxShowsItsValueInItsMarkBox) {
             return fill.first.Width < check.Width;
         });
     };
-    EXPECT_EQ(fillsInMarkBox(), 0);
+    const auto unset = fillsInMarkBox();
     check.Value = true;
-    EXPECT_EQ(fillsInMarkBox(), 1);
+    EXPECT_EQ(fillsInMarkBox(), unset + 1) << "a set box fills its mark";
+}
+
+TEST(Label, WrapsToItsWidthOrShowsAllWithoutASize) {
+    FakeBackend backend;
+    controls::DrawContext context{backend};
+    controls::Label label;
+    label.Caption = "jedna dva\rtri";
+    label.Shadow = true;
+    label.Move(0, 0, 40, 60);
+    label.Draw(context);
+    EXPECT_EQ(backend.texts, (std::vector<std::string>{"jedna", "jedna", "dva", "dva", "tri", "tri"}))
+        << "each line over its shadow";
+
+    backend.texts.clear();
+    label.Shadow = false;
+    label.Move(0, 0, 0, 0);
+    label.Draw(context);
+    EXPECT_EQ(backend.texts, (std::vector<std::string>{"jedna dva", "tri"}));
 }
 
 TEST(TextLayout, LinesAccessKeysAndCharacters) {

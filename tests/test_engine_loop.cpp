@@ -99,6 +99,20 @@ TEST_F(EngineLoopTest, OnlyALostDisplayIsMadeAgainAndTheGameGoesOn) {
     EXPECT_FALSE(folder.Exists("log/error.htm")) << folder.Read("log/error.htm");
 }
 
+TEST_F(EngineLoopTest, GamesShareTheProgramsWindowAndLeaveItOpen) {
+    // The front end opens the window first; each game draws into that one and ends without closing it.
+    program.Options.Frames = 20;
+    ASSERT_TRUE(program.OpenWindow());
+    const uint32_t window = program.Window.WindowId();
+    for (int game = 0; game < 2; ++game) {
+        frmEngine engine(program, *program.Options.Map);
+        const GameResult result = engine.Run();
+        ASSERT_TRUE(result.Error.empty()) << result.Error;
+        EXPECT_TRUE(program.Window.IsOpen()) << "after game " << game;
+        EXPECT_EQ(program.Window.WindowId(), window) << "no new window for game " << game;
+    }
+}
+
 TEST(Teardown, EveryStepRunsAndEachFailedOneCountsOnce) {
     enum class Fault { None, GameFault, LibraryFault };
     std::vector<int> released;

@@ -9,6 +9,7 @@ namespace controls {
 
 namespace {
 constexpr int32_t kFullAlpha = 255;
+constexpr int32_t kArrowShare = 4;
 
 using Kind = platform::InputEvent::Type;
 
@@ -19,6 +20,25 @@ bool IsMouse(const platform::InputEvent& event) {
 
 uint8_t DrawContext::Fade(uint8_t alpha) const {
     return static_cast<uint8_t>(static_cast<int32_t>(alpha) * Alpha / kFullAlpha);
+}
+
+void DrawArrowMark(Backend& out, const Box& box, Pointing way, Colour colour, uint8_t alpha) {
+    // The triangle is as deep as a quarter of the box's smaller side, drawn as shrinking bars.
+    const int32_t depth = std::max(2, std::min(box.Width, box.Height) / kArrowShare);
+    const bool vertical = way == Pointing::Up || way == Pointing::Down;
+    const int32_t centreX = box.Left + box.Width / 2;
+    const int32_t centreY = box.Top + box.Height / 2;
+    for (int32_t i = 0; i < depth; ++i) {
+        // Row i runs from the wide base (i = 0) to the tip.
+        const bool tipFirst = way == Pointing::Up || way == Pointing::Left;
+        const int32_t offset = (tipFirst ? depth - 1 - i : i) - depth / 2;
+        const int32_t half = depth - i;
+        if (vertical) {
+            out.FillBox({centreX - half, centreY + offset, 2 * half, 1}, colour, alpha);
+        } else {
+            out.FillBox({centreX + offset, centreY - half, 1, 2 * half}, colour, alpha);
+        }
+    }
 }
 
 uint8_t DrawField(DrawContext& context, const Control& field, Colour back) {

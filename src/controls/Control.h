@@ -106,6 +106,11 @@ private:
 inline constexpr Colour kFieldEdge{120, 126, 150};
 inline constexpr Colour kFocusEdge{230, 200, 120};
 
+enum class Pointing { Up, Down, Left, Right };
+/// Draws a small solid triangle in the middle of a box (on the screen), pointing one way: the mark
+/// of arrow buttons.
+void DrawArrowMark(Backend& out, const Box& box, Pointing way, Colour colour, uint8_t alpha);
+
 /// Draws an input field's background and frame (lit while it has the focus) and returns the alpha
 /// its contents are drawn with (half for a disabled field).
 uint8_t DrawField(DrawContext& context, const Control& field, Colour back);

@@ -11,7 +11,9 @@ void Label::Draw(DrawContext& context) {
     const int32_t lineHeight = out.LineHeight(Font);
     const auto lines = WordWrap ? WrapLines(Caption, Width, Font, out) : SplitLines(Caption);
     const Colour colour = Enabled ? ForeColor : ForeColor.Dimmed();
-    out.PushClip(context.OnScreen({Left, Top, Width + ShadowOffset, Height + ShadowOffset}));
+    // A label given no size shows all of its text.
+    const bool sized = Width > 0 && Height > 0;
+    if (sized) out.PushClip(context.OnScreen({Left, Top, Width + ShadowOffset, Height + ShadowOffset}));
     int32_t y = Top;
     for (const std::string& line : lines) {
         int32_t x = Left;
@@ -22,7 +24,7 @@ void Label::Draw(DrawContext& context) {
         DrawShadowedText(context, x, y, line, Font, colour, ShadowColor, Shadow ? ShadowOffset : 0);
         y += lineHeight;
     }
-    out.PopClip();
+    if (sized) out.PopClip();
 }
 
 bool Label::HandleEvent(const platform::InputEvent& event, Backend& /*backend*/) {

@@ -1,5 +1,5 @@
 // A label: text in a font and colour, optionally over a shadow, broken into lines at CR and LF and
-// wrapped to its width.
+// wrapped to its width. A label without a size shows its whole text unwrapped from its corner.
 #pragma once
 
 #include <functional>

@@ -18,8 +18,6 @@ constexpr int32_t kRowPadding = 1;
 constexpr int32_t kTextIndent = 4;
 // Rows the wheel scrolls per notch.
 constexpr int32_t kWheelRows = 3;
-// The combo box's arrow mark as a share of its height.
-constexpr int32_t kArrowDivisor = 4;
 }  // namespace
 
 ListBox::ListBox() {
@@ -85,9 +83,10 @@ void ListBox::ScrollIntoView(Backend& backend) {
 void ListBox::Choose(int32_t index, Backend& backend) {
     if (ListCount() == 0) return;
     const int32_t chosen = std::clamp(index, 0, ListCount() - 1);
+    const bool changed = chosen != m_index;
     m_index = chosen;
     ScrollIntoView(backend);
-    if (Click) Click();
+    if (changed && Click) Click();
 }
 
 bool ListBox::HandleEvent(const platform::InputEvent& event, Backend& backend) {
@@ -100,7 +99,10 @@ bool ListBox::HandleEvent(const platform::InputEvent& event, Backend& backend) {
             if (onScrollBar) return m_scroll.HandleEvent(event, backend);
             if (event.Button != platform::MouseButton::kLeft) return true;
             const int32_t row = m_top + (event.Y - Top - 1) / std::max(1, RowHeight(backend));
-            if (row < ListCount()) Choose(row, backend);
+            if (row < ListCount()) {
+                Choose(row, backend);
+                if (m_rowClicked) m_rowClicked();
+            }
             return true;
         }
         case Kind::MouseMotion:
@@ -165,7 +167,9 @@ void ComboBox::Open(Backend& backend) {
 
 void ComboBox::Choose(int32_t index) {
     if (m_list.ListCount() == 0) return;
-    m_list.SetListIndex(std::clamp(index, 0, m_list.ListCount() - 1));
+    const int32_t chosen = std::clamp(index, 0, m_list.ListCount() - 1);
+    if (chosen == m_list.ListIndex()) return;
+    m_list.SetListIndex(chosen);
     if (Click) Click();
 }
 
@@ -179,14 +183,13 @@ bool ComboBox::HandleEvent(const platform::InputEvent& event, Backend& backend) 
             return true;
         }
         // The dropped list: a click on a row chooses it and folds the list up.
-        bool chose = false;
-        m_list.Click = [&chose] { chose = true; };
+        bool picked = false;
+        m_list.m_rowClicked = [&picked] { picked = true; };
+        m_list.Click = Click;
         const bool used = m_list.HandleEvent(event, backend);
+        m_list.m_rowClicked = nullptr;
         m_list.Click = nullptr;
-        if (chose) {
-            m_open = false;
-            if (Click) Click();
-        }
+        if (picked) m_open = false;
         return used;
     }
     switch (event.Kind) {
@@ -209,9 +212,7 @@ bool ComboBox::HandleEvent(const platform::InputEvent& event, Backend& backend) 
                     m_open = false;
                     return true;
                 }
-                m_list.Click = [this] {
-                    if (Click) Click();
-                };
+                m_list.Click = Click;
                 const bool used = m_list.HandleEvent(event, backend);
                 m_list.Click = nullptr;
                 return used;
@@ -238,13 +239,7 @@ void ComboBox::Draw(DrawContext& context) {
     const int32_t button = Height;
     const Box arrowBox{onScreen.Right() - button, onScreen.Top, button, Height};
     out.OutlineBox(arrowBox, kFieldEdge, alpha);
-    // A small downward wedge drawn as shrinking bars.
-    const int32_t wedge = std::max(2, Height / kArrowDivisor);
-    for (int32_t i = 0; i < wedge; ++i) {
-        out.FillBox({arrowBox.Left + (button - 2 * (wedge - i)) / 2, arrowBox.Top + (Height - wedge) / 2 + i,
-                     2 * (wedge - i), 1},
-                    kArrow, alpha);
-    }
+    DrawArrowMark(out, arrowBox, Pointing::Down, kArrow, alpha);
     out.PushClip({onScreen.Left + 1, onScreen.Top + 1, Width - button - 2, Height - 2});
     out.DrawText(onScreen.Left + kTextIndent, onScreen.Top + (Height - out.LineHeight(Font)) / 2, Text(), Font,
                  ForeColor, alpha);

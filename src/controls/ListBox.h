@@ -19,7 +19,7 @@ public:
     Colour ForeColor{kOpaque, kOpaque, kOpaque};
     Colour BackColor{16, 18, 26};
     Colour SelectedColor{70, 90, 150};
-    /// The user chose a row (by mouse or keyboard).
+    /// The user chose another row (by mouse or keyboard).
     std::function<void()> Click;
 
     const std::vector<std::string>& Items() const { return m_items; }
@@ -56,6 +56,8 @@ private:
     int32_t m_top = 0;
     bool m_keepChosenInView = false;
     ScrollBar m_scroll;
+    // A row was clicked, chosen before or not (the combo box folds its list up on it).
+    std::function<void()> m_rowClicked;
 };
 
 class ComboBox : public Control {
@@ -65,7 +67,7 @@ public:
     controls::Font Font;
     Colour ForeColor{kOpaque, kOpaque, kOpaque};
     Colour BackColor{16, 18, 26};
-    /// The user chose a row.
+    /// The user chose another row.
     std::function<void()> Click;
 
     const std::vector<std::string>& Items() const { return m_list.Items(); }

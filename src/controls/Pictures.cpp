@@ -1,6 +1,8 @@
 // Drawing and clicks of the picture controls.
 #include "controls/Pictures.h"
 
+#include <algorithm>
+
 #include "controls/TextLayout.h"
 #include "platform/Keys.h"
 
@@ -15,14 +17,13 @@ constexpr Colour kPlainLitFace{78, 86, 112};
 constexpr Colour kPlainEdge{140, 146, 170};
 constexpr Colour kCaptionShadow{0, 0, 0};
 constexpr int32_t kCaptionShadowOffset = 1;
+// The plain check box's square: its size, its place and the inset of the mark when checked.
+constexpr int32_t kMarkSide = 14;
+constexpr int32_t kMarkMargin = 6;
+constexpr int32_t kMarkInset = 3;
+constexpr Colour kMarkBack{16, 18, 26};
 // The access key's underline lies just under the text's baseline area.
 constexpr int32_t kUnderlineRise = 2;
-// The value box of a plain check box: its size, its distance from the left edge, and the inset of
-// the mark that fills it while the box is set.
-constexpr int32_t kCheckMarkSize = 10;
-constexpr int32_t kCheckMarkLeft = 6;
-constexpr int32_t kCheckMarkInset = 2;
-constexpr Colour kCheckMark{230, 200, 120};
 
 bool IsLeft(const platform::InputEvent& event) { return event.Button == platform::MouseButton::kLeft; }
 }  // namespace
@@ -71,14 +72,21 @@ void PictureButton::Draw(DrawContext& context) {
         out.FillBox(onScreen, ShowsOn() ? kPlainLitFace : kPlainFace, context.Fade(kOpaque));
         out.OutlineBox(onScreen, kPlainEdge, context.Fade(kOpaque));
     }
-    if (HasFocus() && !picture) out.OutlineBox({onScreen.Left + 1, onScreen.Top + 1, onScreen.Width - 2, onScreen.Height - 2}, kFocusEdge, context.Fade(kOpaque));
+    int32_t markRoom = 0;
+    if (!picture) {
+        if (HasFocus()) {
+            out.OutlineBox({onScreen.Left + 1, onScreen.Top + 1, onScreen.Width - 2, onScreen.Height - 2}, kFocusEdge,
+                           context.Fade(kOpaque));
+        }
+        markRoom = DrawPlainMark(context);
+    }
 
     const AccessKeyText caption = SplitAccessKey(Caption);
     if (caption.Text.empty()) return;
     const Colour colour = Enabled ? Color : Color.Dimmed();
     const int32_t textW = out.TextWidth(caption.Text, Font);
     const int32_t textH = out.LineHeight(Font);
-    const int32_t x = Left + (Width - textW) / 2;
+    const int32_t x = Left + markRoom + (Width - markRoom - textW) / 2;
     const int32_t y = Top + (Height - textH) / 2;
     DrawShadowedText(context, x, y, caption.Text, Font, colour, kCaptionShadow, kCaptionShadowOffset);
     if (caption.KeyOffset != std::string::npos) {
@@ -130,16 +138,16 @@ bool PictureButton::HandleEvent(const platform::InputEvent& event, Backend& back
     }
 }
 
-void PictureCheckBox::Draw(DrawContext& context) {
-    PictureButton::Draw(context);
-    if (HasPictures()) return;
-    const Box mark = context.OnScreen({Left + kCheckMarkLeft, Top + (Height - kCheckMarkSize) / 2, kCheckMarkSize, kCheckMarkSize});
+int32_t PictureCheckBox::DrawPlainMark(DrawContext& context) {
+    const int32_t side = std::min(Height - 2 * kMarkMargin, kMarkSide);
+    const Box mark = context.OnScreen({Left + kMarkMargin, Top + (Height - side) / 2, side, side});
+    context.Out.FillBox(mark, kMarkBack, context.Fade(kOpaque));
     context.Out.OutlineBox(mark, kPlainEdge, context.Fade(kOpaque));
-    if (!Value) return;
-    const Colour colour = Enabled ? kCheckMark : kCheckMark.Dimmed();
-    context.Out.FillBox({mark.Left + kCheckMarkInset, mark.Top + kCheckMarkInset, mark.Width - 2 * kCheckMarkInset,
-                         mark.Height - 2 * kCheckMarkInset},
-                        colour, context.Fade(kOpaque));
+    if (Value) {
+        context.Out.FillBox({mark.Left + kMarkInset, mark.Top + kMarkInset, side - 2 * kMarkInset, side - 2 * kMarkInset},
+                            Color, context.Fade(kOpaque));
+    }
+    return side + kMarkMargin;
 }
 
 void PictureCheckBox::Clicked() {

@@ -61,6 +61,8 @@ protected:
     virtual bool ShowsOn() const { return m_hover || m_pressed; }
     /// What a completed click does beyond the Click hook.
     virtual void Clicked() {}
+    /// The plain look's mark beside the caption (the check box's square); returns the room it takes.
+    virtual int32_t DrawPlainMark(DrawContext& /*context*/) { return 0; }
 
 private:
     void Press(Backend& backend);
@@ -79,12 +81,10 @@ public:
     /// Value changed by the user.
     std::function<void()> Change;
 
-    /// Without pictures, a small box at the left shows the value as well as the lit face.
-    void Draw(DrawContext& context) override;
-
 protected:
     bool ShowsOn() const override { return Value; }
     void Clicked() override;
+    int32_t DrawPlainMark(DrawContext& context) override;
 };
 
 }  // namespace controls

@@ -2,6 +2,7 @@
 #include "controls/ScrollBar.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace controls {
 
@@ -13,8 +14,6 @@ constexpr Colour kButton{70, 76, 100};
 constexpr Colour kThumb{120, 128, 160};
 constexpr Colour kEdge{150, 156, 180};
 constexpr int32_t kSmallestThumb = 8;
-// The arrow mark inside each end button, as a share of the button.
-constexpr int32_t kMarkDivisor = 3;
 }  // namespace
 
 void ScrollBar::SetRange(int32_t min, int32_t max) {
@@ -54,13 +53,12 @@ void ScrollBar::Draw(DrawContext& context) {
     const uint8_t alpha = context.Fade(Enabled ? kOpaque : kOpaque / 2);
     out.FillBox(context.OnScreen(Bounds()), kTrack, alpha);
     const int32_t arrow = ArrowLength();
-    for (const Box& button : {Part(0, arrow), Part(Length() - arrow, arrow)}) {
+    const Pointing back = Vertical ? Pointing::Up : Pointing::Left;
+    const Pointing forward = Vertical ? Pointing::Down : Pointing::Right;
+    for (const auto& [button, way] : {std::pair{Part(0, arrow), back}, std::pair{Part(Length() - arrow, arrow), forward}}) {
         out.FillBox(context.OnScreen(button), kButton, alpha);
         out.OutlineBox(context.OnScreen(button), kEdge, alpha);
-        const int32_t mark = std::max(1, arrow / kMarkDivisor);
-        out.FillBox(context.OnScreen({button.Left + (button.Width - mark) / 2, button.Top + (button.Height - mark) / 2,
-                                      mark, mark}),
-                    kEdge, alpha);
+        DrawArrowMark(out, context.OnScreen(button), way, kEdge, alpha);
     }
     if (m_max > m_min) out.FillBox(context.OnScreen(Part(ThumbStart(), ThumbLength())), kThumb, alpha);
 }

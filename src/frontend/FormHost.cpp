@@ -29,6 +29,8 @@ FormHost::FormHost(platform::Display& display, std::filesystem::path appPath, Sc
     : m_display(display), m_appPath(std::move(appPath)), m_backend(display, std::move(playSound)), m_paced(paced) {
     m_pump.Attach(&m_display);
     m_display.SetFontFolder(m_appPath / "fonts");
+    // Typed text is wanted only while a text box has the focus (the system may start it by itself).
+    m_display.SetTextInput(false);
 }
 
 FormHost::~FormHost() {
