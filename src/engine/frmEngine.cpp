@@ -13,6 +13,7 @@
 #include "platform/Keys.h"
 #include "startup/Program.h"
 #include "world/MapLoader.h"
+#include "world/Screenshot.h"
 #include "world/TextDrawing.h"
 
 namespace {
@@ -218,6 +219,11 @@ void frmEngine::GameLoop() {
                                           static_cast<int>(RoundHalfEven(m_program.ScreenH / 2.0)),
                                           TextOrEmpty(m_program.LangTable.get(), kTextPaused));
             });
+        }
+        // The shot is read from the finished frame, before the flip hands the buffer over.
+        if (m_screenshotWanted || m_passes + 1 == m_program.Options.ScreenshotAt) {
+            m_screenshotWanted = false;
+            PassStep([this] { TakeScreenshot(m_program, m_graphics.Display(), LocalTimeNow()); });
         }
         FrameCount += 1;
         if (m_frameCounter.TimerTo(kFrameCountInterval)) {
@@ -470,6 +476,7 @@ void frmEngine::DirectInput_KeyDown(uint8_t code) {
     if (m_chatOpen) return;
     if (m_world.MapLoaded) m_game.KeyState[code] = true;
     if (code == kEscape) m_game.NetAdmitted = false;
+    if (code == m_program.KeyScreenshot) m_screenshotWanted = true;
     if (code == kChatKey) {
         OpenChat();
         return;
