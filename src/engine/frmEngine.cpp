@@ -214,11 +214,7 @@ void frmEngine::GameLoop() {
         if (m_game.OverlayActive) PassStep([this] { MiscTimer.Timr(kLogicInterval); });
         VykresliSprajty();
         if (Paused) {
-            PassStep([this] {
-                m_graphics.DrawSystemText(static_cast<int>(RoundHalfEven(m_program.ScreenW / 2.0 - 10)),
-                                          static_cast<int>(RoundHalfEven(m_program.ScreenH / 2.0)),
-                                          TextOrEmpty(m_program.LangTable.get(), kTextPaused));
-            });
+            PassStep([this] { m_graphics.DrawPauseText(TextOrEmpty(m_program.LangTable.get(), kTextPaused)); });
         }
         // The shot is read from the finished frame, before the flip hands the buffer over.
         if (m_screenshotWanted || m_passes + 1 == m_program.Options.ScreenshotAt) {
@@ -324,6 +320,7 @@ void frmEngine::VykresliSprajty() {
     PassStep([this] { m_game.Particles.BltParticles(m_graphics.Display(), m_world.MapOffsetX, m_world.MapOffsetY); });
     PassStep([this] { m_graphics.DrawWeaponItems(m_game.WeaponItems, m_world); });
     PassStep([this] { m_graphics.DrawFrontLayer(m_world); });
+    PassStep([this] { m_graphics.DrawNameTags(m_program.Players); });
     PassStep([this] {
         const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer);
         if (local && local->count() > 0) {
