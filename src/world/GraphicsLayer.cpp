@@ -60,16 +60,23 @@ bool MayBeVisible(float x, float y, int w, int h, int32_t screenW, int32_t scree
            cy - reach <= static_cast<float>(screenH);
 }
 
-// A tint dark enough to vanish on a dark map is brightened, keeping its hue; black becomes white.
+// A tint dark enough to vanish on a dark map is brightened, keeping its hue: first to full
+// strength, then towards white until it is at least as light as kMinLightness (black becomes white).
 std::array<float, 3> TagColour(float r, float g, float b) {
-    constexpr float kWhiteShare = 0.2f;
-    const std::array<float, 3> tint = {std::clamp(r, 0.0f, 1.0f), std::clamp(g, 0.0f, 1.0f), std::clamp(b, 0.0f, 1.0f)};
-    const float brightest = std::max({tint[0], tint[1], tint[2]});
-    std::array<float, 3> colour{1.0f, 1.0f, 1.0f};
-    if (brightest <= 0) return colour;
+    constexpr float kMinLightness = 0.55f;
+    constexpr std::array<float, 3> kLightnessWeights = {0.30f, 0.59f, 0.11f};
+    const auto channel = [](float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; };
+    std::array<float, 3> colour = {channel(r), channel(g), channel(b)};
+    const float brightest = std::max({colour[0], colour[1], colour[2]});
+    if (brightest <= 0) return {1.0f, 1.0f, 1.0f};
+    float lightness = 0;
     for (size_t i = 0; i < colour.size(); ++i) {
-        colour[i] = tint[i] / brightest * (1.0f - kWhiteShare) + kWhiteShare;
+        colour[i] /= brightest;
+        lightness += colour[i] * kLightnessWeights[i];
     }
+    if (lightness >= kMinLightness) return colour;
+    const float toWhite = (kMinLightness - lightness) / (1.0f - lightness);
+    for (float& component : colour) component += (1.0f - component) * toWhite;
     return colour;
 }
 
