@@ -18,6 +18,7 @@
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
 #include "players/Skin.h"
+#include "players/clsPlayer.h"
 #include "world/GraphicsLayer.h"
 
 using platform::Display;
@@ -568,6 +569,61 @@ TEST_F(GameDisplayTest, HeadlessGameDrawsAtItsOwnSize) {
     SDL_GetWindowSize(SDL_GetWindowFromID(graphics.Display().WindowId()), &w, &h);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
+}
+
+TEST_F(GameDisplayTest, NamesStandOverTheOtherPlayersAndAnArrowOverTheLocalOne) {
+    Open(320, 240);
+    clsPlayer& local = program.Players.At(1);
+    clsPlayer& other = program.Players.At(2);
+    local.Player = 1;
+    other.Player = 2;
+    local.SetX(60);
+    other.SetX(220);
+    // Both wear a blue too dark to read on a night map; neither has a head frame, so the head is
+    // the point (X, Y).
+    for (clsPlayer* player : {&local, &other}) {
+        player->Y = 150;
+        player->sName = "Ninja";
+        player->SetRGB(0, 0, 0.3f);
+    }
+    struct Seen {
+        bool blueText = false;  // a name in the owner's blue, lightened
+        bool yellow = false;    // the arrow
+    };
+    // What is drawn in the band above a player's head.
+    const auto above = [this](const clsPlayer& player) {
+        constexpr int kBand = 40;
+        constexpr int kHalfWidth = 30;
+        constexpr int kStep = 2;
+        constexpr uint32_t kLight = 200;
+        constexpr uint32_t kDim = 150;
+        Seen seen;
+        const int headX = static_cast<int>(player.Head_X());
+        const int headY = static_cast<int>(player.Head_Y());
+        for (int y = headY - kBand; y < headY; y += kStep) {
+            for (int x = headX - kHalfWidth; x < headX + kHalfWidth; x += kStep) {
+                const uint32_t rgb = graphics.Display().ReadPixel(x, y);
+                const uint32_t r = rgb >> 16 & 0xFF;
+                const uint32_t g = rgb >> 8 & 0xFF;
+                const uint32_t b = rgb & 0xFF;
+                if (b > kLight && r < b) seen.blueText = true;
+                if (r > kLight && g > kLight && b < kDim) seen.yellow = true;
+            }
+        }
+        return seen;
+    };
+    for (const bool names : {true, false}) {
+        SCOPED_TRACE(names ? "names on" : "names off");
+        program.ShowNames = names;
+        graphics.Display().FillBlack();
+        graphics.DrawNameTags(program.Players);
+        const Seen overOther = above(other);
+        const Seen overLocal = above(local);
+        EXPECT_EQ(overOther.blueText, names);
+        EXPECT_FALSE(overOther.yellow);
+        EXPECT_TRUE(overLocal.yellow);
+        EXPECT_FALSE(overLocal.blueText) << "the local player is marked, not named";
+    }
 }
 
 }  // namespace

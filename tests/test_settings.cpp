@@ -123,6 +123,21 @@ TEST_F(ReadConfigTest, Conversions) {
     }
 }
 
+TEST_F(ReadConfigTest, NamesSettingIsOptional) {
+    struct Case {
+        const char* line;
+        bool shown;
+    };
+    // Files from before the setting have no such key: the names stay on and the file still reads.
+    const Case cases[] = {{"names=0\n", false}, {"names=1\n", true}, {"", true}, {"names=\n", true}, {"names=no\n", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        program.ShowNames = !c.shown;
+        ASSERT_TRUE(Read(Replace(kCompleteConfig, "sens=2.5\n", std::string("sens=2.5\n") + c.line)));
+        EXPECT_EQ(program.ShowNames, c.shown);
+    }
+}
+
 TEST_F(ReadConfigTest, MissingKeysSection) {
     const std::string noKeys = std::string(kCompleteConfig).substr(0, std::string(kCompleteConfig).find("[keys]"));
     ASSERT_TRUE(Read(noKeys));

@@ -86,7 +86,8 @@ TEST_F(StartupTest, CommandLine) {
         EXPECT_EQ(run.exitCode, 0) << asked;
         EXPECT_EQ(run.output, std::string("korvel ") + version::kVersion + "\n") << asked;
     }
-    for (const char* bad : {"--bogus", "--frames", "--frames -1", "--bots 16 --map dm1", "--bots 2"}) {
+    for (const char* bad :
+         {"--bogus", "--frames", "--frames -1", "--bots 16 --map dm1", "--bots 2", "--screenshot-at 0"}) {
         const RunResult run = Run(bad);
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_NE(run.output.find("korvel: "), std::string::npos) << bad;

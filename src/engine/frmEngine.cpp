@@ -13,6 +13,7 @@
 #include "platform/Keys.h"
 #include "startup/Program.h"
 #include "world/MapLoader.h"
+#include "world/Screenshot.h"
 #include "world/TextDrawing.h"
 
 namespace {
@@ -214,11 +215,12 @@ void frmEngine::GameLoop() {
         if (m_game.OverlayActive) PassStep([this] { MiscTimer.Timr(kLogicInterval); });
         VykresliSprajty();
         if (Paused) {
-            PassStep([this] {
-                m_graphics.DrawSystemText(static_cast<int>(RoundHalfEven(m_program.ScreenW / 2.0 - 10)),
-                                          static_cast<int>(RoundHalfEven(m_program.ScreenH / 2.0)),
-                                          TextOrEmpty(m_program.LangTable.get(), kTextPaused));
-            });
+            PassStep([this] { m_graphics.DrawPauseText(TextOrEmpty(m_program.LangTable.get(), kTextPaused)); });
+        }
+        // The shot is read from the finished frame, before the flip hands the buffer over.
+        if (m_screenshotWanted || m_passes + 1 == m_program.Options.ScreenshotAt) {
+            m_screenshotWanted = false;
+            PassStep([this] { TakeScreenshot(m_program, m_graphics.Display(), LocalTimeNow()); });
         }
         FrameCount += 1;
         if (m_frameCounter.TimerTo(kFrameCountInterval)) {
@@ -321,6 +323,7 @@ void frmEngine::VykresliSprajty() {
     PassStep([this] { m_game.Particles.BltParticles(m_graphics.Display(), m_world.MapOffsetX, m_world.MapOffsetY); });
     PassStep([this] { m_graphics.DrawWeaponItems(m_game.WeaponItems, m_world); });
     PassStep([this] { m_graphics.DrawFrontLayer(m_world); });
+    PassStep([this] { m_graphics.DrawNameTags(m_program.Players); });
     PassStep([this] {
         const clsPlayer* local = m_program.Players.Find(m_program.LocalPlayer);
         if (local && local->count() > 0) {
@@ -473,6 +476,7 @@ void frmEngine::DirectInput_KeyDown(uint8_t code) {
     if (m_chatOpen) return;
     if (m_world.MapLoaded) m_game.KeyState[code] = true;
     if (code == kEscape) m_game.NetAdmitted = false;
+    if (code == m_program.KeyScreenshot) m_screenshotWanted = true;
     if (code == kChatKey) {
         OpenChat();
         return;

@@ -127,6 +127,8 @@ private:
     std::shared_ptr<platform::Surface> m_loadingPicture;
     double m_lastProgressDraw = 0;
     int64_t m_passes = 0;
+    // The screenshot key was pressed: the frame of this pass is saved before it is shown.
+    bool m_screenshotWanted = false;
     bool m_chatOpen = false;
     std::string m_chatText;
     bool m_started = false;

@@ -18,7 +18,7 @@ const std::vector<std::string>& frmLaunch::GameFiles() {
 const std::vector<std::string>& frmLaunch::GameLibraries() {
     // The names the game program is linked against (see `ldd korvel`).
     static const std::vector<std::string> names = {
-        "libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0", "libSDL2_ttf-2.0.so.0",
+        "libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libSDL2_image-2.0.so.0",
         "libxmp.so.4",      "libduktape.so.207",      "libkissfft-float.so.131",
     };
     return names;

@@ -4,6 +4,7 @@
 #include "platform/DisplayState.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -24,6 +25,9 @@ constexpr Uint32 kOpaqueAlpha = 0xFF000000u;
 constexpr int kBytesPerPixel = 4;
 // What ReadPixel hands back: 0xRRGGBB.
 constexpr Uint32 kReadFormat = SDL_PIXELFORMAT_RGB888;
+// What a screenshot is read in: three bytes a pixel, as a JPEG holds it.
+constexpr Uint32 kShotFormat = SDL_PIXELFORMAT_RGB24;
+constexpr int kShotDepth = 24;
 
 // The game's usual key, which it writes as black.
 constexpr uint8_t kMagentaRed = 255;
@@ -459,6 +463,39 @@ uint32_t Display::ReadPixel(int x, int y) {
     const int py = static_cast<int>(std::floor((static_cast<float>(y) + kPixelCentre) * scaleY));
     if (px < 0 || py < 0 || px >= outputW || py >= outputH) return 0;
     return frame[static_cast<size_t>(py) * static_cast<size_t>(outputW) + static_cast<size_t>(px)] & kRgbMask;
+}
+
+bool Display::SaveJpeg(const std::filesystem::path& file, int quality) {
+    Impl& d = *m_impl;
+    if (d.renderer == nullptr) {
+        d.lastError = "Obrazovka není otevřená";
+        return false;
+    }
+    int outputW = 0;
+    int outputH = 0;
+    if (SDL_GetRendererOutputSize(d.renderer, &outputW, &outputH) != 0 || outputW <= 0 || outputH <= 0) {
+        d.lastError = WithSdlError("Nelze zjistit velikost okna");
+        return false;
+    }
+    const SdlSurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, outputW, outputH, kShotDepth, kShotFormat));
+    if (!shot) {
+        d.lastError = WithSdlError("Nelze připravit snímek");
+        return false;
+    }
+    // The logical size narrows reading to the letterboxed picture; without it the whole window is read.
+    int logicalW = 0;
+    int logicalH = 0;
+    SDL_RenderGetLogicalSize(d.renderer, &logicalW, &logicalH);
+    SDL_RenderSetLogicalSize(d.renderer, 0, 0);
+    const int read = SDL_RenderReadPixels(d.renderer, nullptr, kShotFormat, shot->pixels, shot->pitch);
+    if (read != 0) d.lastError = WithSdlError("Nelze přečíst obrazovku");
+    SDL_RenderSetLogicalSize(d.renderer, logicalW, logicalH);
+    if (read != 0) return false;
+    if (IMG_SaveJPG(shot.get(), file.c_str(), quality) != 0) {
+        d.lastError = WithSdlError("Nelze zapsat " + file.string());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -193,6 +193,11 @@ public:
     /// when it cannot be read.
     uint32_t ReadPixel(int x, int y);
 
+    /// Writes what has been drawn since the last flip as a JPEG file of the window's real size in
+    /// pixels, the letterbox bars included (full screen: the desktop's size), which is what the player
+    /// sees. False, with LastError() set, when the picture cannot be read or the file not written.
+    bool SaveJpeg(const std::filesystem::path& file, int quality);
+
 private:
     friend class EventPump;
     /// A change to the window or the renderer, as the event pump saw it.

@@ -96,6 +96,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.FragLimit = ParseWhole<int>(option, value(), 1, kMaxFragLimit);
         } else if (option == "--dump-state") {
             line.DumpState = value();
+        } else if (option == "--screenshot-at") {
+            line.ScreenshotAt = ParseWhole<int64_t>(option, value(), 1, std::numeric_limits<int64_t>::max());
         } else {
             throw std::invalid_argument("unknown option \"" + option + "\" (see --help)");
         }
@@ -137,6 +139,8 @@ std::string CommandLineHelp() {
            "  --mode NAME          with --map: game mode (a file in skripta/modes)\n"
            "  --frag-limit N       with --map: frags that win the game\n"
            "  --dump-state FILE    at exit, write the state of the last game as JSON\n"
+           "  --screenshot-at N    save a screenshot after pass N of the game loop, as the\n"
+           "                       screenshot key does (screenshots/ in the program folder)\n"
            "  --version            the game's version\n"
            "  --help               this text\n";
 }

@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<std::string> Mode;
     std::optional<int> FragLimit;
     std::optional<std::string> DumpState;
+    /// The pass of the game loop whose frame is saved as a screenshot, as the screenshot key would.
+    std::optional<int64_t> ScreenshotAt;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message

@@ -72,6 +72,8 @@ struct Program {
     uint8_t KeyFragTable = 0;
     uint8_t KeyPause = 0;
     uint8_t KeyScreenshot = 0;
+    /// Names over the other players' heads (key "names" of section "game").
+    bool ShowNames = true;
 
     // The player profile.
     std::string PlayerName;

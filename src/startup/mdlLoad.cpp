@@ -47,6 +47,12 @@ std::string Text(const std::string& buffer) { return std::string(UpToNul(buffer)
 
 }  // namespace
 
+bool NamesShown(std::string_view value) {
+    // Settings files written before the key existed lack it, and must not lose the names or fail.
+    const auto number = ParseNumber(value);
+    return !number || *number != 0;
+}
+
 bool ReadConfig(Program& program) {
     clsINI ini;
     ini.FileName = program.Resolve("\\config.cfg");
@@ -68,6 +74,7 @@ bool ReadConfig(Program& program) {
         for (size_t i = 0; i < std::size(keys); ++i) *keys[i] = CByte(Val(Text(ini.GetValue("keys", keyNames[i]))));
         p.MusicVolume = CInt(Val(Text(ini.GetValue("media", "musvol"))));
         p.SoundVolume = CInt(Val(Text(ini.GetValue("media", "sndvol"))));
+        p.ShowNames = NamesShown(Text(ini.GetValue("game", "names")));
     } catch (const GameError&) {
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class clsLogWrite;
@@ -19,6 +20,11 @@ std::string OpenFile(const std::filesystem::path& path, const clsLogWrite& log);
 /// array as it was. A missing file raises File not found.
 void LoadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines);
 
+/// The "names" setting (section "game"): the names over the other players are hidden only by a
+/// number that is 0; a missing key ("x"), an empty or another value shows them.
+bool NamesShown(std::string_view value);
+
 /// Reads config.cfg into the settings, key by key in a fixed order, each stored at once. Returns
 /// false at the first value that does not convert (the settings read before keep their values).
+/// The "names" key is optional and never fails the reading.
 bool ReadConfig(Program& program);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/Convert.h"
 #include "core/GameError.h"
@@ -55,6 +56,26 @@ bool MayBeVisible(float x, float y, int w, int h, int32_t screenW, int32_t scree
     const float cy = y + static_cast<float>(h) / 2;
     return cx + reach >= 0 && cx - reach <= static_cast<float>(screenW) && cy + reach >= 0 &&
            cy - reach <= static_cast<float>(screenH);
+}
+
+// A tint dark enough to vanish on a dark map is brightened, keeping its hue: first to full
+// strength, then towards white until it is at least as light as kMinLightness (black becomes white).
+std::array<float, 3> TagColour(float r, float g, float b) {
+    constexpr float kMinLightness = 0.55f;
+    constexpr std::array<float, 3> kLightnessWeights = {0.30f, 0.59f, 0.11f};
+    const auto channel = [](float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; };
+    std::array<float, 3> colour = {channel(r), channel(g), channel(b)};
+    const float brightest = std::max({colour[0], colour[1], colour[2]});
+    if (brightest <= 0) return {1.0f, 1.0f, 1.0f};
+    float lightness = 0;
+    for (size_t i = 0; i < colour.size(); ++i) {
+        colour[i] /= brightest;
+        lightness += colour[i] * kLightnessWeights[i];
+    }
+    if (lightness >= kMinLightness) return colour;
+    const float toWhite = (kMinLightness - lightness) / (1.0f - lightness);
+    for (float& component : colour) component += (1.0f - component) * toWhite;
+    return colour;
 }
 
 }  // namespace
@@ -121,6 +142,8 @@ void GraphicsLayer::LoadGraphics() {
     m_frags = Fixed("\\gfx\\misc\\frags.bmp");
     m_life = LoadSurface(m_program.Resolve("\\gfx\\misc\\life.bmp"), false);
     m_marker = Fixed("\\gfx\\misc\\marker.bmp");
+    m_arrow = Fixed("\\gfx\\misc\\arrow.bmp");
+    m_pausePlate = Fixed("\\gfx\\misc\\pause.bmp");
     m_weapons = Fixed("\\gfx\\misc\\weapons.bmp");
     for (size_t i = 0; i < kEffectFiles.size(); ++i) {
         m_effects[i] = kEffectFiles[i] ? Fixed(kEffectFiles[i]) : nullptr;
@@ -294,6 +317,70 @@ void GraphicsLayer::DrawFragTable(const PlayerArray& players) {
         DrawText(table[row]->sName.substr(0, kNameLength), left + kNameInset, y, kFont, 1, 1, shade, kReduction);
         DrawText(std::to_string(table[row]->Frags()), left + kFragsColumn, y, kFont, 1, 1, 1, kReduction);
     }
+}
+
+void GraphicsLayer::DrawNameTags(const PlayerArray& players) {
+    constexpr int kTagFont = 3;
+    constexpr int16_t kTagReduction = 4;
+    constexpr float kTagGap = 2;
+    constexpr float kShadow = 1;
+    constexpr float kArrowGap = 6;
+    constexpr float kBobHeight = 3;
+    constexpr double kBobPeriod = 700;
+    const float cellHeight = kFontMetrics[kTagFont].CellHeight;
+    const double phase = m_program.Clock->Milliseconds() / kBobPeriod * 2 * std::numbers::pi;
+    const float bob = static_cast<float>(std::round(kBobHeight * std::sin(phase)));
+    for (int i = 1; i <= players.UpperBound(); ++i) {
+        const clsPlayer* player = players.Find(i);
+        if (!player || player->Player == 0 || player->Death()) continue;
+        const float centreX = player->Head_X() + static_cast<float>(player->Geometry().Head.framew) / 2;
+        const float headTop = player->Head_Y();
+        if (i == m_program.LocalPlayer) {
+            const auto w = static_cast<int16_t>(m_arrow->Width());
+            const auto h = static_cast<int16_t>(m_arrow->Height());
+            const float x = std::round(centreX - static_cast<float>(w) / 2);
+            const float y = headTop - kArrowGap - static_cast<float>(h) + bob;
+            if (MayBeVisible(x, y, w, h, ScreenW(), ScreenH())) DrawSprite(*m_arrow, x, y, {0, 0, w, h}, w, h, 1, w, h);
+            continue;
+        }
+        if (!m_program.ShowNames || player->sName.empty()) continue;
+        const int32_t width = TextWidth(player->sName, kTagFont, kTagReduction);
+        const float x = std::round(centreX - static_cast<float>(width) / 2);
+        const float y = headTop - kTagGap - cellHeight;
+        if (!MayBeVisible(x, y, width, static_cast<int>(cellHeight), ScreenW(), ScreenH())) continue;
+        const auto [r, g, b] = TagColour(player->R, player->G, player->b);
+        // The glyphs carry a dark rim; the shadow under it keeps the name clear of busy walls.
+        DrawShadowedText(player->sName, x, static_cast<int16_t>(y), kTagFont, {r, g, b}, kTagReduction, kShadow);
+    }
+}
+
+void GraphicsLayer::DrawPauseText(const std::string& text) {
+    constexpr int kPauseFont = 2;
+    constexpr int16_t kPauseReduction = 4;
+    constexpr float kPlateAlpha = 0.85f;
+    constexpr int kPlatePadding = 40;
+    constexpr float kShadow = 2;
+    const FontMetric& metric = kFontMetrics[kPauseFont];
+    const int32_t textWidth = TextWidth(text, kPauseFont, kPauseReduction);
+    const int16_t plateW = static_cast<int16_t>(m_pausePlate->Width());
+    const int16_t plateH = static_cast<int16_t>(m_pausePlate->Height());
+    // A long text gets a plate stretched to fit it.
+    int16_t destW = static_cast<int16_t>(std::max<int32_t>(plateW, textWidth + 2 * kPlatePadding));
+    int16_t destH = plateH;
+    const float centreX = static_cast<float>(ScreenW()) / 2;
+    const float centreY = static_cast<float>(ScreenH()) / 2;
+    m_display.ZobrazSprajt(*m_pausePlate, std::round(centreX - destW / 2.0f), std::round(centreY - plateH / 2.0f),
+                           plateW, plateH, 0, 0, {0, 0, plateW, plateH}, destW, destH, 0, kPlateAlpha, 1, 1, 1, 0,
+                           plateW, plateH);
+    const float x = std::round(centreX - static_cast<float>(textWidth) / 2);
+    const auto y = static_cast<int16_t>(std::round(centreY - metric.CellHeight / 2.0f));
+    DrawShadowedText(text, x, y, kPauseFont, {1.0f, 0.85f, 0.25f}, kPauseReduction, kShadow);
+}
+
+void GraphicsLayer::DrawShadowedText(const std::string& text, float x, int16_t y, int font,
+                                     const std::array<float, 3>& colour, int16_t reduction, float shadow) {
+    DrawText(text, x + shadow, static_cast<int16_t>(static_cast<float>(y) + shadow), font, 0, 0, 0, reduction);
+    DrawText(text, x, y, font, colour[0], colour[1], colour[2], reduction);
 }
 
 void GraphicsLayer::DrawDeathOverlay(const clsObject& overlay) {

@@ -67,6 +67,11 @@ public:
     void DrawWeaponItems(const std::map<std::string, std::unique_ptr<clsObject>>& items, const World& world);
     /// Every player's name and frags on the frag panel, the best first.
     void DrawFragTable(const PlayerArray& players);
+    /// Over every other living player his name, small and in his colour (unless the names are
+    /// switched off); over the local player a bobbing arrow, so he finds himself among look-alikes.
+    void DrawNameTags(const PlayerArray& players);
+    /// The pause text, large, on a plate in the middle of the screen.
+    void DrawPauseText(const std::string& text);
     /// The death picture centred by the overlay object's size, with its opacity.
     void DrawDeathOverlay(const clsObject& overlay);
     /// The effect images by effect type (type 3 has none), the holes strip and the spark.
@@ -103,6 +108,9 @@ public:
 
 private:
     void DrawLayer(World& world, std::vector<std::unique_ptr<clsObject>>& layer);
+    /// A text with a black copy of it shadow pixels down and to the right.
+    void DrawShadowedText(const std::string& text, float x, int16_t y, int font, const std::array<float, 3>& colour,
+                          int16_t reduction, float shadow);
     void DrawSprite(platform::Surface& surface, float x, float y, const platform::Rect& src, int16_t w, int16_t h,
                     float alpha, int16_t texW, int16_t texH);
     std::shared_ptr<platform::Surface> Fixed(const char* gamePath);
@@ -113,6 +121,7 @@ private:
 
     // The fixed bitmaps.
     std::shared_ptr<platform::Surface> m_shadow, m_holes, m_death, m_frag, m_frags, m_life, m_marker, m_weapons;
+    std::shared_ptr<platform::Surface> m_arrow, m_pausePlate;
     std::array<std::shared_ptr<platform::Surface>, 4> m_fonts;
     std::array<std::shared_ptr<platform::Surface>, kEffectImages> m_effects;
     std::shared_ptr<platform::Surface> m_muzzleFlash, m_behind, m_bullets, m_cross, m_particle;

@@ -16,6 +16,8 @@ Canvas PaintFragPanel();
 Canvas PaintFragsIcon();
 Canvas PaintLifeBar();
 Canvas PaintMarker();
+Canvas PaintPlayerArrow();
+Canvas PaintPausePlate();
 Canvas PaintDeath();
 Canvas PaintWeapons();
 

@@ -1,4 +1,5 @@
-// HUD pieces: the health bar and its marker, the frag-table panel and the frags icon.
+// HUD pieces: the health bar and its marker, the frag-table panel, the frags icon, the arrow over
+// the local player and the plate under the pause text.
 #include <algorithm>
 #include <cmath>
 
@@ -21,12 +22,20 @@ constexpr Color kEmptyTop = Rgb(40, 14, 18);
 constexpr Color kEmptyBottom = Rgb(20, 8, 12);
 
 // ---- marker ----------------------------------------------------------------------------------
+// A heart on a pin: the pin crosses the bar (rows 25..57 of the marker) at the end of its filled part.
 constexpr int kMarkerW = 30;
 constexpr int kMarkerH = 80;
-constexpr float kArrowHalfW = 11.0f;
-constexpr float kArrowLen = 17.0f;
-constexpr float kArrowTop = 3.0f;  // where the upper arrow's base sits
-constexpr float kStemHalf = 1.5f;
+constexpr float kHeartLobeY = 7.5f;
+constexpr float kHeartLobeOffset = 4.6f;
+constexpr float kHeartLobeRadius = 5.6f;
+constexpr float kHeartShoulderY = 10.0f;
+constexpr float kHeartShoulderHalf = 9.9f;
+constexpr float kHeartTipY = 22.5f;
+constexpr float kPinTop = 20.0f;
+constexpr float kPinBottom = 62.0f;
+constexpr float kPinHalf = 1.3f;
+constexpr float kPinHeadRadius = 2.6f;
+constexpr Color kHeartLight = Rgb(255, 92, 84);
 constexpr Color kNeedle = Rgb(255, 244, 210);
 
 // ---- frag table ------------------------------------------------------------------------------
@@ -48,8 +57,25 @@ constexpr Color kHeaderLight = Rgb(84, 102, 128);
 constexpr Color kHeaderDark = Rgb(40, 50, 66);
 
 // ---- frags icon ------------------------------------------------------------------------------
+// The frag count is drawn from 20 px left of the icon with 22 px digits: two of them reach the
+// icon's 24th column, so the skull keeps to the columns right of that, level with the digits.
 constexpr int kIconSize = 40;
-constexpr Color kTargetRed = Rgb(200, 30, 28);
+constexpr float kIconSkullX = 31.5f;
+constexpr float kIconSkullY = 14.5f;
+constexpr float kIconSkullSize = 6.6f;
+
+// ---- local player's arrow --------------------------------------------------------------------
+constexpr int kArrowW = 22;
+constexpr int kArrowH = 17;
+constexpr float kArrowInset = 1.5f;
+constexpr Color kArrowTop = Rgb(255, 250, 190);
+
+// ---- pause plate -----------------------------------------------------------------------------
+constexpr int kPauseW = 260;
+constexpr int kPauseH = 60;
+constexpr int kPauseBevel = 2;
+constexpr int kPauseAccentInset = 6;
+constexpr uint32_t kPauseSeed = 5120;
 
 // Raised steel rim of a rectangle: lit on the top and left, shaded on the bottom and right.
 void PaintBevelFrame(Canvas& c, int x0, int y0, int x1, int y1, int width) {
@@ -119,24 +145,18 @@ Canvas PaintLifeBar() {
 Canvas PaintMarker() {
     Canvas c(kMarkerW, kMarkerH);
     const float mid = kMarkerW / 2.0f;
-    const float bottomBase = kMarkerH - kArrowTop;
-    // The needle runs between the two arrows, across the bar.
-    Fill(c,
-         Box({mid - kStemHalf, kArrowTop + kArrowLen - 2.0f},
-             {mid + kStemHalf, bottomBase - kArrowLen + 2.0f}),
-         kNeedle);
-    const Sdf top = Polygon({{mid - kArrowHalfW, kArrowTop},
-                             {mid + kArrowHalfW, kArrowTop},
-                             {mid, kArrowTop + kArrowLen}});
-    const Sdf bottom = Polygon({{mid - kArrowHalfW, bottomBase},
-                                {mid + kArrowHalfW, bottomBase},
-                                {mid, bottomBase - kArrowLen}});
-    const Paint steel = VerticalGradient(0.0f, palette::kSteelShine, kMarkerH, palette::kSteel);
-    FillRaised(c, top, steel, 3.0f);
-    FillRaised(c, bottom, steel, 3.0f);
-    // A hot jewel in each arrow, the colour of the full bar.
-    FillRaised(c, Circle({mid, kArrowTop + 5.0f}, 2.5f), palette::kHealthOrange, 1.5f);
-    FillRaised(c, Circle({mid, bottomBase - 5.0f}, 2.5f), palette::kHealthOrange, 1.5f);
+    // The pin runs from under the heart across the bar and ends in a round head.
+    FillRaised(c, Capsule({mid, kPinTop}, {mid, kPinBottom}, kPinHalf), kNeedle, 1.0f);
+    FillRaised(c, Circle({mid, kPinBottom}, kPinHeadRadius), palette::kSteelShine, 1.5f);
+    const Sdf lobes = Union(Circle({mid - kHeartLobeOffset, kHeartLobeY}, kHeartLobeRadius),
+                            Circle({mid + kHeartLobeOffset, kHeartLobeY}, kHeartLobeRadius));
+    const Sdf point = Polygon({{mid - kHeartShoulderHalf, kHeartShoulderY},
+                               {mid + kHeartShoulderHalf, kHeartShoulderY},
+                               {mid, kHeartTipY}});
+    const Sdf heart = Union(lobes, point);
+    FillRaised(c, heart, VerticalGradient(2.0f, kHeartLight, kHeartTipY, palette::kBlood), 3.0f);
+    // A glint on the left lobe makes it read as a glossy badge, not a flat blot.
+    Fill(c, Ellipse({mid - kHeartLobeOffset - 1.0f, kHeartLobeY - 2.0f}, 1.8f, 1.3f), palette::kFireWhite);
     c.OutlineAndMatte(palette::kOutline);
     return c;
 }
@@ -200,15 +220,39 @@ Canvas PaintFragPanel() {
 
 Canvas PaintFragsIcon() {
     Canvas c(kIconSize, kIconSize);
-    const Vec2 mid = {kIconSize / 2.0f, kIconSize / 2.0f};
-    // A gun-sight ring behind the skull: every frag is a kill through it.
-    FillRaised(c, Ring(mid, 16.5f, 1.8f), kTargetRed, 1.5f);
-    for (const Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
-        FillRaised(c, Capsule(mid + dir * 13.5f, mid + dir * 19.0f, 1.3f), kTargetRed, 1.0f);
-    }
-    const Vec2 skullCentre = mid + Vec2{0.0f, -3.5f};
-    PaintCrossedBones(c, skullCentre, 9.0f);
-    PaintSkull(c, skullCentre, 9.0f);
+    PaintSkull(c, {kIconSkullX, kIconSkullY}, kIconSkullSize);
     c.OutlineAndMatte(palette::kOutline);
+    return c;
+}
+
+Canvas PaintPlayerArrow() {
+    Canvas c(kArrowW, kArrowH);
+    const Sdf arrow = Polygon({{kArrowInset, kArrowInset},
+                               {kArrowW - kArrowInset, kArrowInset},
+                               {kArrowW / 2.0f, kArrowH - kArrowInset}});
+    FillRaised(c, arrow, VerticalGradient(0.0f, kArrowTop, kArrowH, palette::kFireYellow), 2.5f);
+    c.OutlineAndMatte(palette::kOutline);
+    return c;
+}
+
+Canvas PaintPausePlate() {
+    Canvas c(kPauseW, kPauseH);
+    for (int y = 0; y < kPauseH; ++y) {
+        const float v = static_cast<float>(y) / kPauseH;
+        for (int x = 0; x < kPauseW; ++x) {
+            Color color = Mix(kPanelTop, kPanelBottom, v);
+            color = Scale(color, 0.92f + 0.16f * Fbm(x * 0.04f, y * 0.7f, kPauseSeed));
+            c.Set(x, y, color);
+        }
+    }
+    // Red rules near the top and bottom edges, as under the frag table's header.
+    for (int x = kPauseAccentInset; x < kPauseW - kPauseAccentInset; ++x) {
+        for (const int y : {kPauseAccentInset, kPauseH - 1 - kPauseAccentInset}) {
+            c.Set(x, y, palette::kBloodBright);
+            c.Set(x, y + 1, palette::kBlood);
+        }
+    }
+    PaintOutlineRect(c, 0, 0, kPauseW - 1, kPauseH - 1, palette::kOutline);
+    PaintBevelFrame(c, 1, 1, kPauseW - 2, kPauseH - 2, kPauseBevel);
     return c;
 }
