@@ -69,8 +69,9 @@ double MaxBotField(const std::string& dump, const std::string& field) {
 }
 
 // A bot that walks into a pit it cannot jump out of, or a corner it cannot turn in, stands there
-// for the rest of the game. Bots pause on purpose for at most six seconds, so in fifteen seconds of
-// play every bot on every map has to have moved on from wherever it stood.
+// for the rest of the game, and one that appears under a low ceiling stays inside the floor. Bots
+// pause on purpose for at most six seconds, so in fifteen seconds of play every bot on every map
+// has to have moved on from wherever it stood; fifteen of them appear on nearly every swap point.
 TEST(EngineScenario, BotsKeepMovingOnEveryShippedMap) {
     constexpr double kLongestPauseSeconds = 6.0;
     constexpr double kMargin = 3.0;
@@ -82,11 +83,12 @@ TEST(EngineScenario, BotsKeepMovingOnEveryShippedMap) {
         folder.Edit("config.cfg", "h=720", "h=480");
         const auto state = folder.Path() / "state.json";
         const RunResult run = folder.Run("--headless --fixed-step --seed 3 --map " + map +
-                                         " --bots 5 --level trotlik --frames 1500 --dump-state '" + state.string() + "'");
+                                         " --bots 15 --level trotlik --frames 1500 --dump-state '" + state.string() + "'");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const std::string dump = folder.Read("state.json");
         EXPECT_LT(MaxBotField(dump, "longestStill") / kMillisecondsPerSecond, kLongestPauseSeconds + kMargin) << dump;
         EXPECT_EQ(MaxBotField(dump, "fallDeaths"), 0) << dump;
+        EXPECT_EQ(MaxBotField(dump, "inSolid"), 0) << dump;
     }
 }
 
