@@ -14,11 +14,11 @@ if [ "${1:-}" = "--maps" ]; then maps=(--maps "$2"); shift 2; fi
 IFS=, read -r -a levels <<< "${1:-smrtak,prumer,american}"
 seed=${2:-1}
 
-# Game minutes a level may take before the table calls it too slow: a little over its target.
+# Game minutes a level may take: the top of its target, after which the table shows "-".
 limit_minutes() {
   case $1 in
-    smrtak) echo 5 ;;
-    prumer) echo 7 ;;
+    smrtak) echo 4 ;;
+    prumer) echo 6 ;;
     *) echo 15 ;;
   esac
 }
@@ -28,7 +28,8 @@ for level in "${levels[@]}"; do
   passes=$(( $(limit_minutes "$level") * 6000 ))
   nice -n 10 bench/bot_matches.sh --passes "$passes" --frag-limit 10 --bots 7 --jobs 1 --small-screen \
     "${maps[@]}" "$level" "$seed" |
-    awk '{
+    # One line at a time, so each row shows as soon as its game ends.
+    while IFS= read -r line; do awk '{
       decided = ($6 == "true")
       for (i = 1; i <= NF; i++) {
         if ($i == "after") passes = $(i + 1)
@@ -40,6 +41,5 @@ for level in "${levels[@]}"; do
       }
       time = decided ? sprintf("%d:%02d", int(passes / 6000), int(passes % 6000 / 100)) : "-"
       printf "%-9s %-9s %8s %7d %6d %7d %6d %10.1f s\n", $1, $2, time, leader, frags, deaths, falls, still
-      fflush()
-    }'
+    }' <<< "$line"; done
 done
