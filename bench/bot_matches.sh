@@ -9,7 +9,7 @@
 # Usage: bench/bot_matches.sh [--passes N] [--frag-limit N] [--bots N] [--jobs N] [--maps A,B]
 #                             [--small-screen] [LEVEL[,LEVEL...]] [SEEDS...]
 #   defaults: 90000 passes (15 minutes), frag limit 3, 8 bots, 2 jobs, every map, level smrtak,
-#   seeds 1 to 4; --small-screen draws at 320 x 240, which costs a sixth of the time and changes
+#   seeds 1 to 4; --small-screen draws at 160 x 120, which costs a tenth of the time and changes
 #   nothing in the rules
 # Ten-minute matches that nobody wins, at two levels:
 #   bench/bot_matches.sh --passes 60000 --frag-limit 32000 prumer,smrtak 1
@@ -74,7 +74,7 @@ figures() {
 one() {
   local map=$1 level=$2 seed=$3 folder="$work/$1-$2-$3"
   cp -r "$game" "$folder"
-  if [ "$small_screen" -eq 1 ]; then sed -i 's/^w=.*/w=320/; s/^h=.*/h=240/' "$folder/config.cfg"; fi
+  if [ "$small_screen" -eq 1 ]; then sed -i 's/^w=.*/w=160/; s/^h=.*/h=120/' "$folder/config.cfg"; fi
   "$folder/korvel" --headless --fixed-step --seed "$seed" --map "$map" --bots "$bots" --level "$level" \
     --frag-limit "$frag_limit" --frames "$passes" --dump-state "$folder/state.json" >/dev/null 2>&1 || true
   if [ -s "$folder/state.json" ]; then
