@@ -55,6 +55,43 @@ TEST(EngineScenario, EveryShippedMapPlays) {
     }
 }
 
+// The largest value of a numeric field over the bots of a state dump (one player per line).
+double MaxBotField(const std::string& dump, const std::string& field) {
+    double largest = 0;
+    std::istringstream lines(dump);
+    const std::string key = "\"" + field + "\": ";
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find(key);
+        if (!Contains(line, "\"bot\": true") || at == std::string::npos) continue;
+        largest = std::max(largest, std::stod(line.substr(at + key.size())));
+    }
+    return largest;
+}
+
+// A bot that walks into a pit it cannot jump out of, or a corner it cannot turn in, stands there
+// for the rest of the game, and one that appears under a low ceiling stays inside the floor. Bots
+// pause on purpose for at most six seconds, so in fifteen seconds of play every bot on every map
+// has to have moved on from wherever it stood; fifteen of them appear on nearly every swap point.
+TEST(EngineScenario, BotsKeepMovingOnEveryShippedMap) {
+    constexpr double kLongestPauseSeconds = 6.0;
+    constexpr double kMargin = 3.0;
+    constexpr double kMillisecondsPerSecond = 1000.0;
+    for (const std::string& map : ShippedMaps()) {
+        SCOPED_TRACE(map);
+        GameFolder folder;
+        folder.Edit("config.cfg", "w=1280", "w=640");
+        folder.Edit("config.cfg", "h=720", "h=480");
+        const auto state = folder.Path() / "state.json";
+        const RunResult run = folder.Run("--headless --fixed-step --seed 3 --map " + map +
+                                         " --bots 15 --level trotlik --frames 1500 --dump-state '" + state.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string dump = folder.Read("state.json");
+        EXPECT_LT(MaxBotField(dump, "longestStill") / kMillisecondsPerSecond, kLongestPauseSeconds + kMargin) << dump;
+        EXPECT_EQ(MaxBotField(dump, "fallDeaths"), 0) << dump;
+        EXPECT_EQ(MaxBotField(dump, "inSolid"), 0) << dump;
+    }
+}
+
 TEST(EngineScenario, ABotMatchEndsWithAWinner) {
     GameFolder folder;
     // A smaller screen keeps the software drawing cheap; the rules do not depend on it.

@@ -102,7 +102,7 @@ TEST_F(StartupTest, WrongNamesAreToldWithTheValidOnesBeforeAnythingOpens) {
     };
     const Case cases[] = {
         {"--map nowhere", "--map nowhere: there is no such map",
-         "the maps (mapy/*.vks) are: jeskyne, mesto, sklad, tovarna"},
+         "the maps (mapy/*.vks) are: chram, jeskyne, mesto, metro, sklad, stanice, tovarna, zakladna"},
         {"--map sklad --mode ctf", "--mode ctf: there is no such game mode",
          "the game modes (skripta/modes/*.md) are: bazuky, deathmatch, granaty, krveprolit, mesic"},
         {"--map sklad --level expert --bots 3", "--level expert: there is no such bot level",

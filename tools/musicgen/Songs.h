@@ -19,3 +19,9 @@ Song HarbourFight();
 Song CaveRun();
 Song NightRoofs();
 Song FactoryFloor();
+
+// The later maps' tracks (ThemeSongs.cpp).
+Song MountainStation();
+Song MoonBase();
+Song JungleTemple();
+Song MetroRush();

@@ -26,6 +26,10 @@ const Track kTracks[] = {
     {"jeskyne.xm", CaveRun},
     {"mesto.xm", NightRoofs},
     {"tovarna.xm", FactoryFloor},
+    {"stanice.xm", MountainStation},
+    {"zakladna.xm", MoonBase},
+    {"chram.xm", JungleTemple},
+    {"metro.xm", MetroRush},
 };
 
 void Produce(const std::filesystem::path& folder, const Track& track) {

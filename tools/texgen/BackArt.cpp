@@ -6,6 +6,7 @@
 #include "Painters.h"
 #include "Palette.h"
 #include "Recipes.h"
+#include "Scenery.h"
 
 namespace {
 
@@ -13,11 +14,7 @@ constexpr int kW = kBackgroundWidth;
 constexpr int kH = kBackgroundHeight;
 constexpr float kPi = 3.14159265f;
 
-// A vertical gradient through several colour stops (y in pixels, ascending).
-struct Stop {
-    int y;
-    Color colour;
-};
+}  // namespace
 
 void Sky(Canvas& c, const std::vector<Stop>& stops) {
     for (int y = 0; y < kH; ++y) {
@@ -69,6 +66,8 @@ void Haze(Canvas& c, int top, int bottom, Color colour, float strength) {
         BlendRect(c, {0, y, kW, 1}, colour, strength * t);
     }
 }
+
+namespace {
 
 struct Skyline {
     int baseY;

@@ -107,7 +107,7 @@ MapTexture Item(const std::string& name, int w, int h, const std::string& id) {
 
 std::vector<MapTexture> Build() {
     std::vector<MapTexture> out;
-    for (const char* ground : {"stone", "rock", "steel", "concrete"}) {
+    for (const char* ground : {"stone", "rock", "steel", "concrete", "snow", "hull", "temple", "tiles"}) {
         AddFamily(out, ground, kFolderTiles, kGroundBody, false);
         AddFamily(out, ground, kFolderTiles, kRunSizes, true);
     }
@@ -140,6 +140,16 @@ std::vector<MapTexture> Build() {
     out.push_back(Prop("water_tank", kFolderProps, 96, 128));
     out.push_back(Prop("chain", kFolderProps, 16, 128));
     out.push_back(Prop("cargo", kFolderProps, 96, 128));
+
+    out.push_back(Prop("pine", kFolderProps, 64, 128));
+    out.push_back(Prop("gondola", kFolderProps, 96, 112));
+    out.push_back(Prop("dish", kFolderProps, 64, 64));
+    out.push_back(Prop("airlock", kFolderWalls, 64, 128, Depth::Backdrop));
+    out.push_back(Prop("idol", kFolderProps, 64, 96));
+    out.push_back(Prop("slab", kFolderWalls, 64, 96, Depth::Backdrop));
+    out.push_back(Prop("train", kFolderProps, 448, 96, Depth::Backdrop));
+    out.push_back(Prop("bench", kFolderProps, 64, 32));
+    out.push_back(Prop("metro_sign", kFolderProps, 96, 32));
 
     out.push_back(Animated("torch", 32, 64, 8, 1));
     out.push_back(Animated("firebarrel", 32, 64, 6, 1));

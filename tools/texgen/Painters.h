@@ -19,6 +19,9 @@ const std::vector<PainterEntry>& WallPainters();
 const std::vector<PainterEntry>& PropPainters();
 const std::vector<PainterEntry>& EffectPainters();
 const std::vector<PainterEntry>& ItemPainters();
+/// The later maps' own pieces: their ground families and their decorations.
+const std::vector<PainterEntry>& ThemeTilePainters();
+const std::vector<PainterEntry>& ThemePropPainters();
 
 /// The backgrounds: file name and painter.
 struct BackgroundEntry {
@@ -26,5 +29,7 @@ struct BackgroundEntry {
     Canvas (*paint)();
 };
 const std::vector<BackgroundEntry>& Backgrounds();
+/// The later maps' backgrounds.
+const std::vector<BackgroundEntry>& ThemeBackgrounds();
 constexpr int kBackgroundWidth = 1280;
 constexpr int kBackgroundHeight = 720;

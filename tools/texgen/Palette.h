@@ -70,4 +70,29 @@ constexpr Color kLeaf = Rgb(58, 122, 52);
 constexpr Color kLeafLight = Rgb(112, 176, 76);
 constexpr Color kBone = Rgb(226, 218, 194);
 
+// Mountain station: ice-blue rock under snow, and the station's red paint.
+constexpr Color kIceRock = Rgb(96, 110, 132);
+constexpr Color kSnow = Rgb(236, 242, 250);
+constexpr Color kSnowShadow = Rgb(168, 190, 222);
+constexpr Color kIce = Rgb(170, 220, 246);
+constexpr Color kStationRed = Rgb(178, 44, 40);
+
+// Moon base: white hull panels, grey dust and the base's orange trim.
+constexpr Color kHull = Rgb(196, 200, 206);
+constexpr Color kHullSeam = Rgb(84, 90, 102);
+constexpr Color kRegolith = Rgb(128, 124, 120);
+constexpr Color kTrim = Rgb(232, 128, 36);
+
+// Jungle temple: weathered sandstone and its carvings.
+constexpr Color kSandstone = Rgb(168, 142, 96);
+constexpr Color kSandstoneDark = Rgb(104, 86, 58);
+constexpr Color kJade = Rgb(56, 156, 120);
+constexpr Color kGold = Rgb(236, 196, 78);
+
+// Metro: glazed wall tiles, the platform's edge line and the line colour.
+constexpr Color kTileCream = Rgb(214, 204, 176);
+constexpr Color kTileGrout = Rgb(92, 88, 80);
+constexpr Color kLineBlue = Rgb(38, 92, 170);
+constexpr Color kTrainSilver = Rgb(170, 178, 188);
+
 }  // namespace pal

@@ -16,6 +16,9 @@ constexpr int kReachLevel = 4;   // ... that ends at the same height
 constexpr int kReachDown = 6;    // ... that ends lower (more time in the air)
 constexpr int kJumpDropMax = 8;  // deeper landings are left to falling
 constexpr int kMaxExamples = 5;  // problems of one kind listed before the rest are summarised
+// A player appears with the top of its body on the swap point's cell and rises from there about
+// five cells; a ceiling lower than that holds it inside the floor it appeared in.
+constexpr int kSpawnRise = 5;
 
 class Cells {
 public:
@@ -145,11 +148,13 @@ PlayReport CheckPlayability(const BuiltMap& map) {
     const auto back = reach(start, backward);
 
     int bad = 0;
-    for (const Cell& s : map.swaps)
+    for (const Cell& s : map.swaps) {
+        const std::string where = "swap point at column " + std::to_string(s.x) + ", row " + std::to_string(s.y);
         if (!cells.Stand(s.x, s.y + 1) || !there[cells.Id(s.x, s.y + 1)])
-            Add(report.problems, bad,
-                "swap point at column " + std::to_string(s.x) + ", row " + std::to_string(s.y) +
-                    " is not on reachable floor");
+            Add(report.problems, bad, where + " is not on reachable floor");
+        else if (!cells.Clear(s.x, s.x + kBodyCols - 1, s.y - kSpawnRise, s.y - 1))
+            Add(report.problems, bad, where + " has no room to rise when a player appears");
+    }
     for (const Cell& item : map.items) {
         bool got = false;
         for (int x = item.x - kBodyCols + 1; x <= item.x && !got; ++x)

@@ -30,9 +30,16 @@ int Usage() {
 
 std::map<std::string, Painter> AllPainters() {
     std::map<std::string, Painter> painters;
-    for (const auto* table : {&TilePainters(), &WallPainters(), &PropPainters(), &EffectPainters(), &ItemPainters()})
+    for (const auto* table : {&TilePainters(), &WallPainters(), &PropPainters(), &EffectPainters(), &ItemPainters(),
+                              &ThemeTilePainters(), &ThemePropPainters()})
         for (const PainterEntry& entry : *table) painters[entry.key] = entry.paint;
     return painters;
+}
+
+std::vector<BackgroundEntry> AllBackgrounds() {
+    std::vector<BackgroundEntry> all = Backgrounds();
+    all.insert(all.end(), ThemeBackgrounds().begin(), ThemeBackgrounds().end());
+    return all;
 }
 
 void WriteTexture(const fs::path& textures, const MapTexture& tex, Painter paint) {
@@ -61,7 +68,7 @@ void PaintAll(const fs::path& program) {
         WriteTexture(textures, tex, it->second);
     }
     fs::create_directories(textures / "back");
-    for (const BackgroundEntry& back : Backgrounds()) {
+    for (const BackgroundEntry& back : AllBackgrounds()) {
         Canvas canvas = back.paint();
         // A hole cut into a background (a crane's open frame) keeps the colour the haze laid into
         // it, rather than fading toward black by how little of the hole the haze covered.
