@@ -79,4 +79,11 @@ TEST(Text, FileBytesAreUtf8OrWindows1250) {
     EXPECT_EQ(text::SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
 }
 
+TEST(Text, PrefixCountsCharactersNotBytes) {
+    // The frag table cuts long names; a cut through "č" would leave half a character behind.
+    EXPECT_EQ(text::Utf8Prefix("Kosmonautíček", 12), "Kosmonautíče");
+    EXPECT_EQ(text::Utf8Prefix("Hráč", 13), "Hráč");
+    EXPECT_EQ(text::Utf8Prefix("", 3), "");
+}
+
 }  // namespace

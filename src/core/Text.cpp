@@ -137,4 +137,13 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
+std::string Utf8Prefix(std::string_view utf8, size_t count) {
+    std::string out;
+    for (const char32_t codePoint : DecodeUtf8(utf8)) {
+        if (count-- == 0) break;
+        AppendUtf8(out, codePoint);
+    }
+    return out;
+}
+
 }  // namespace text

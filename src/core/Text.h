@@ -27,6 +27,10 @@ std::u32string DecodeUtf8(std::string_view utf8);
 /// Encodes one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+/// The first count characters of UTF-8 text (all of it when shorter), never cutting a character
+/// in two.
+std::string Utf8Prefix(std::string_view utf8, size_t count);
+
 /// Splits text into lines at CR LF, CR or LF; a final line without a terminator counts, an empty
 /// tail after the last terminator does not.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include "core/Convert.h"
 #include "core/GameError.h"
+#include "core/Text.h"
 #include "players/PlayerArray.h"
 #include "players/Shots.h"
 #include "players/Skin.h"
@@ -314,7 +315,7 @@ void GraphicsLayer::DrawFragTable(const PlayerArray& players) {
     for (size_t row = 0; row < table.size(); ++row) {
         const auto y = static_cast<int16_t>(top + kFirstRow + kTextDrop + kRowHeight * static_cast<int>(row));
         const float shade = table[row] == local ? 0.3f : 1.0f;
-        DrawText(table[row]->sName.substr(0, kNameLength), left + kNameInset, y, kFont, 1, 1, shade, kReduction);
+        DrawText(text::Utf8Prefix(table[row]->sName, kNameLength), left + kNameInset, y, kFont, 1, 1, shade, kReduction);
         DrawText(std::to_string(table[row]->Frags()), left + kFragsColumn, y, kFont, 1, 1, 1, kReduction);
     }
 }
