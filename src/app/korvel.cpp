@@ -10,6 +10,7 @@
 #include "core/GameError.h"
 
 #include "engine/frmEngine.h"
+#include "net/NetStart.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "players/clsBotUI.h"
@@ -38,6 +39,7 @@ int QuickStart(Program& program) {
         program.Mod.ResetModeModifiers();
         if (program.Options.Mode) SelectMode(program, *program.Options.Mode);
         if (program.Options.Bots.value_or(0) > 0) SelectBotLevel(program, program.Options.Level.value_or(kDefaultLevel));
+        if (program.Options.Autopilot) SelectBotLevel(program, *program.Options.Autopilot);
     } catch (const GameError& e) {
         program.LogWriter.WriteLog("<b>Chyba</b> při nastavení hry, #" + std::to_string(e.Number()) + ", Reason:<i>" +
                                        e.Description() + "</i>",
@@ -52,6 +54,7 @@ int QuickStart(Program& program) {
         std::fprintf(stderr, "korvel: cannot write %s\n", program.Options.DumpState->c_str());
         return kExitFailed;
     }
+    if (!result.Notice.empty()) program.Dialog.MsgBox(result.Notice, platform::BoxStyle::kInformation, "Korvel");
     if (!result.Error.empty()) {
         program.Dialog.MsgBox(result.Error, platform::BoxStyle::kCritical, "Chyba");
         return kExitFailed;
@@ -82,6 +85,13 @@ int main(int argc, char** argv) {
 
     Program program(files::ProgramFolder(), options);
     if (Main(program) == StartupResult::Failed) return kExitFailed;
+    if (program.Options.Name) program.PlayerName = *program.Options.Name;
+    if (program.Options.Sessions) return PrintSessions(program);
+    if ((program.Options.Host || program.Options.Join) && !StartNetworkGame(program)) {
+        program.Dialog.MsgBox("The network game cannot start: " + program.Net.Error(), platform::BoxStyle::kCritical,
+                              "Chyba");
+        return kExitFailed;
+    }
     if (program.Options.Map) return QuickStart(program);
     return EXIT_SUCCESS;
 }

@@ -11,6 +11,7 @@
 #include "audio/clsDirectSound.h"
 #include "core/Random.h"
 #include "engine/AngleRoutine.h"
+#include "net/clsNet.h"
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
 #include "platform/ScriptControl.h"
@@ -111,6 +112,9 @@ struct Program {
 
     /// Sound effects and music for the whole run; silent until initialised with a window.
     clsDirectSound Audio{*this};
+
+    /// The network: the session of a network game and its messages (idle in a single-player game).
+    clsNet Net{*this};
 
     /// The game being played, while one is (the engine sets and clears it).
     Game* CurrentGame = nullptr;
