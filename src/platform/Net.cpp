@@ -41,6 +41,12 @@ struct NetHost::Impl {
     ~Impl() {
         if (host) enet_host_destroy(host);
     }
+    // Peers not yet fully gone: connecting, connected, or saying goodbye.
+    size_t ActivePeers() const {
+        size_t count = 0;
+        for (size_t i = 0; i < host->peerCount; ++i) count += host->peers[i].state != ENET_PEER_STATE_DISCONNECTED ? 1 : 0;
+        return count;
+    }
     ENetPeer* PeerAt(uint32_t peer) const {
         if (peer >= host->peerCount) return nullptr;
         ENetPeer* p = &host->peers[peer];
@@ -152,7 +158,7 @@ void NetHost::DisconnectAll(uint32_t reason, int waitMs) {
     // The goodbyes go out with what is still queued; the answers are waited for only a moment.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     ENetEvent event;
-    while (ConnectedPeers() > 0 && std::chrono::steady_clock::now() < until) {
+    while (m_impl->ActivePeers() > 0 && std::chrono::steady_clock::now() < until) {
         if (enet_host_service(m_impl->host, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
             enet_packet_destroy(event.packet);
         }
