@@ -7,6 +7,7 @@
 #include "net/NetMessage.h"
 #include "players/clsPlayer.h"
 #include "startup/Program.h"
+#include "NetRun.h"
 #include "TestFolder.h"
 
 namespace {
@@ -144,6 +145,35 @@ TEST_F(NetReceiveTest, ClientHearsOnlyAdmissionAndChatBeforeItsAdmission) {
     EXPECT_EQ(P(2).sName, "p2");
     EXPECT_EQ(client.Apply(net::kWalkStart, "3;1;"), Fault::kNotApplied) << "nobody else speaks for this machine's player";
     EXPECT_EQ(client.Apply(net::kWalkStart, "2;1;"), Fault::kNone);
+}
+
+TEST_F(NetReceiveTest, AFallHurtsOnlyOnItsOwnersMachineWhichTellsItWithoutAnAttacker) {
+    constexpr uint16_t kPort = 24670;
+    net::SessionName session{0, "test", 10, "fall"};
+    ASSERT_TRUE(program.Net.CreateServer("Host", 4, session, kPort));
+    TestPeer peer(kPort, net::ProtocolNumber(net::ProtocolVersion()));
+    for (int i = 0; i < 50 && program.Net.Peers() == 0; ++i) {
+        program.Net.Poll();
+        peer.Pump(10);
+    }
+    ASSERT_EQ(program.Net.Peers(), 1u);
+    // Players 1 (this machine's) and 2 (another's) land after a long fall, feet on the floor.
+    constexpr float kStandingY = 560;
+    constexpr double kLongFall = 80;
+    for (int i : {1, 2}) {
+        P(i).Y = kStandingY;
+        P(i).State = clsPlayer::kInAir;
+        game->FallCounter[static_cast<size_t>(i - 1)] = kLongFall;
+    }
+    game->GravityTimer_Tick();
+    EXPECT_EQ(P(1).Health(), 90);
+    EXPECT_EQ(P(2).Health(), 100) << "the other machine tells its own fall";
+    program.Net.Poll();
+    peer.Pump(100);
+    EXPECT_EQ(peer.CountOf(net::kHurt), 1);
+    ASSERT_FALSE(peer.Received.empty());
+    EXPECT_EQ(peer.Received.back(), net::Encode(net::kHurt, "1;10;0;"));
+    program.Net.DestroyDirectPlay();
 }
 
 }  // namespace
