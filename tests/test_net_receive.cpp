@@ -14,7 +14,8 @@ namespace {
 
 using net::Fault;
 
-// A host's game with three players on a floor, applying messages as they arrive.
+// A client's game with three players on a floor (this machine plays 1), applying messages as the
+// host passes them on.
 class NetReceiveTest : public ::testing::Test {
 protected:
     static constexpr int kFloorRow = 20;
@@ -40,7 +41,7 @@ protected:
             p.Y = 300;
             p.SetX(100.0f * i);
         }
-        program.Net.AssumeRole(clsNet::kRoleHost);
+        program.Net.AssumeRole(clsNet::kRoleClient);
         program.Net.SetAdmitted();
         link = std::make_unique<NetGameLink>(*game, program.Net);
     }
@@ -83,6 +84,22 @@ TEST_F(NetReceiveTest, MessagesThatFailACheckChangeNothing) {
     }
     EXPECT_EQ(Apply(net::kWalkStart, "2;-1;"), Fault::kNone);
     EXPECT_EQ(P(2).NET_GO, -1);
+}
+
+TEST_F(NetReceiveTest, TheHostTakesFromEachClientOnlyWhatItsOwnPlayerDid) {
+    program.Net.AssumeRole(clsNet::kRoleHost);
+    EXPECT_EQ(Apply(net::kWalkStart, "2;1;"), Fault::kNotApplied) << "a client that has not said who it plays";
+    EXPECT_EQ(Apply(net::kGameOver, net::kGameOverText), Fault::kNotApplied);
+    program.Net.BindSenderTo(2);
+    EXPECT_EQ(Apply(net::kWalkStart, "3;1;"), Fault::kNotApplied);
+    EXPECT_EQ(Apply(net::kHurt, "3;10;1;"), Fault::kNotApplied) << "a hit scored by another machine's player";
+    EXPECT_EQ(Apply(net::kHurt, "3;10;0;"), Fault::kNotApplied) << "a fall of another machine's player";
+    EXPECT_EQ(P(3).Health(), 100);
+    EXPECT_EQ(Apply(net::kWalkStart, "2;1;"), Fault::kNone);
+    EXPECT_EQ(Apply(net::kHurt, "3;10;2;"), Fault::kNone);
+    EXPECT_EQ(Apply(net::kHurt, "2;10;0;"), Fault::kNone);
+    EXPECT_EQ(P(3).Health(), 90);
+    EXPECT_EQ(P(2).Health(), 90);
 }
 
 TEST_F(NetReceiveTest, HitsCountFragsOnceAndFallsScoreNone) {

@@ -39,8 +39,9 @@ std::map<int, std::string> FragTable(const std::string& dump) {
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// A host and two clients with the autopilot; the clients reach the host through joinPort.
-void PlayThree(uint16_t port, uint16_t joinPort) {
+// A host and two clients with the autopilot; the clients reach the host through joinPort. Each
+// machine's view of a player lies within reach of where that player's own machine put it.
+void PlayThree(uint16_t port, uint16_t joinPort, double reach) {
     NetGame host, first, second;
     const std::string common = "--fixed-step --autopilot prumer ";
     host.Start(common + "--seed 1 --map sklad --host --port " + std::to_string(port) +
@@ -68,21 +69,23 @@ void PlayThree(uint16_t port, uint16_t joinPort) {
         for (const auto& [index, name] : expected) EXPECT_EQ(players.at(index).name, name) << dump;
         EXPECT_EQ(FragTable(dump), FragTable(host.Dump())) << dump;
     }
-    // Each player where its own machine last put it, as the others saw it: within one sync interval
-    // of walking or falling.
-    constexpr double kSyncReach = 400;
     for (int owner = 1; owner <= 3; ++owner) {
         const SeenPlayer own = Players(dumps[owner - 1]).at(owner);
         for (const std::string& dump : dumps) {
             const SeenPlayer seen = Players(dump).at(owner);
-            EXPECT_NEAR(seen.x, own.x, kSyncReach) << "player " << owner << "\n" << dump;
-            EXPECT_NEAR(seen.y, own.y, kSyncReach) << "player " << owner << "\n" << dump;
+            EXPECT_NEAR(seen.x, own.x, reach) << "player " << owner << "\n" << dump;
+            EXPECT_NEAR(seen.y, own.y, reach) << "player " << owner << "\n" << dump;
         }
     }
     EXPECT_FALSE(Contains(host.NetLog(), "zahozena")) << host.NetLog();
 }
 
-TEST(NetScenario, ThreeMachinesAgreeOnPlayersPositionsAndFrags) { PlayThree(24610, 24610); }
+// A bot walks 6 px a tick: 300 px in one 500 ms sync interval, which the reach allows with room for
+// the moment between two machines' ends; a lost position datagram doubles the interval.
+constexpr double kOneSyncReach = 400;
+constexpr double kTwoSyncsReach = 700;
+
+TEST(NetScenario, ThreeMachinesAgreeOnPlayersPositionsAndFrags) { PlayThree(24610, 24610, kOneSyncReach); }
 
 TEST(NetScenario, ThreeMachinesAgreeWhenATenthOfAllDatagramsIsLost) {
     constexpr uint16_t kPort = 24620;
@@ -90,7 +93,7 @@ TEST(NetScenario, ThreeMachinesAgreeWhenATenthOfAllDatagramsIsLost) {
     constexpr double kLoss = 0.1;
     UdpRelay game(kRelay, kPort, kLoss);
     UdpRelay sessions(kRelay + 1, kPort + 1, kLoss);
-    PlayThree(kPort, kRelay);
+    PlayThree(kPort, kRelay, kTwoSyncsReach);
 }
 
 TEST(NetScenario, SessionListAndAHostThatLeaves) {
@@ -105,7 +108,8 @@ TEST(NetScenario, SessionListAndAHostThatLeaves) {
     EXPECT_EQ(list.exitCode, 0) << list.output;
     EXPECT_TRUE(Contains(list.output, "0-jeskyne-7-Hra - A-B, Max. 16 (2 players, 127.0.0.1)")) << list.output;
 
-    EXPECT_EQ(host.Wait(30).exitCode, 0);
+    const RunResult hostRun = host.Wait(30);
+    EXPECT_EQ(hostRun.exitCode, 0) << hostRun.output << host.NetLog();
     const RunResult run = client.Wait(20);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "the host has closed the game")) << run.output;

@@ -574,6 +574,8 @@ void frmEngine::Form_Unload() {
     m_program.Audio.StopAllMusic();
     if (m_displayOpen) m_graphics.ReleaseDisplay();
     ReleaseEngine();
+    // The session ends with its game: the host's clients are told, a client says goodbye.
+    if (m_net) m_program.Net.DestroyDirectPlay();
     m_game.NetAdmitted = false;
 }
 

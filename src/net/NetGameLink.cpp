@@ -172,7 +172,7 @@ clsPlayer* NetGameLink::RemotePlayer(int index, net::Fault& fault) {
         fault = net::Fault::kOutOfRange;
         return nullptr;
     }
-    if (index == m_program.LocalPlayer) {
+    if (index == m_program.LocalPlayer || !m_net.SenderPlays(index)) {
         fault = net::Fault::kNotApplied;
         return nullptr;
     }
@@ -205,6 +205,8 @@ net::Fault NetGameLink::JumpStart(net::FieldReader& fields) {
 }
 
 net::Fault NetGameLink::GameOverReceived() {
+    // Only a machine in the game can end it.
+    if (!m_net.SenderJoined()) return net::Fault::kNotApplied;
     // The received end does not send -66 again; a game already decided is not decided twice.
     if (m_game.GameOver) return net::Fault::kNone;
     m_game.CheckFragLimit(true);
@@ -266,7 +268,9 @@ net::Fault NetGameLink::ServerOk() {
     m_net.SendChat(kJoinedLine);
     m_syncOn = true;
     m_game.NetAdmitted = true;
-    m_net.WriteLog("Přijat do hry jako hráč " + std::to_string(upper));
+    const auto waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_joinStarted);
+    m_net.WriteLog("Přijat do hry jako hráč " + std::to_string(upper) + " (" +
+                   std::to_string(static_cast<int>(waited.count())) + " ms po žádosti)");
     return net::Fault::kNone;
 }
 
@@ -320,6 +324,8 @@ net::Fault NetGameLink::Hurt(net::FieldReader& fields) {
     if (!fields.Ok()) return fields.GetFault();
     const int upper = m_program.Players.UpperBound();
     if (victim < 1 || victim > upper || attacker > upper) return net::Fault::kOutOfRange;
+    // A machine tells the hits its own player scored and its own player's falls.
+    if (!m_net.SenderPlays(attacker == kNoAttacker ? victim : attacker)) return net::Fault::kNotApplied;
     clsPlayer& p = m_program.Players.At(victim);
     if (attacker == kNoAttacker) {
         // A fall, told by the machine of the one who fell: the damage alone, and no frag.

@@ -222,6 +222,14 @@ void clsNet::BindSenderTo(int player) {
     if (m_role == kRoleHost) m_peerPlayers[m_currentPeer] = player;
 }
 
+bool clsNet::SenderPlays(int player) const {
+    if (m_role != kRoleHost) return true;
+    const auto bound = m_peerPlayers.find(m_currentPeer);
+    return bound != m_peerPlayers.end() && bound->second == player;
+}
+
+bool clsNet::SenderJoined() const { return m_role != kRoleHost || m_peerPlayers.contains(m_currentPeer); }
+
 void clsNet::ReplyToSender(int32_t type, const std::string& payload) {
     if (m_role != kRoleHost || !m_host) return;
     const auto channel = net::IsPosition(type) ? platform::NetChannel::kPositions : platform::NetChannel::kReliable;

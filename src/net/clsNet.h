@@ -89,6 +89,11 @@ public:
     void Relay();
     /// The host: the player the client that sent the current message plays.
     void BindSenderTo(int player);
+    /// Whether the machine that sent the current message may speak for this player: at the host,
+    /// only the client that plays it; a client hears the host, which has checked it already.
+    bool SenderPlays(int player) const;
+    /// Whether the machine that sent the current message plays in the game (always, at a client).
+    bool SenderJoined() const;
     /// The host: the admission burst goes to the client that asked for it only.
     void ReplyToSender(int32_t type, const std::string& payload = {});
     /// Writes a line for a dropped message, once per kind of fault.
