@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         p.Player = static_cast<uint8_t>(i);
         p.InitializePlayer("vojak");
     }
-    program.Net.AssumeRole(clsNet::kRoleHost);
+    // A client applies what the host passes on; the host applies the same and passes it on.
+    program.Net.AssumeRole(clsNet::kRoleClient);
     program.Net.SetAdmitted();
     NetGameLink link(game, program.Net);
 
