@@ -6,6 +6,7 @@
 #include "net/NetGameLink.h"
 #include "net/NetMessage.h"
 #include "net/Session.h"
+#include "platform/ScriptControl.h"
 #include "players/clsPlayer.h"
 #include "startup/Program.h"
 
@@ -21,6 +22,8 @@ struct Arena {
     Arena() {
         program.ScreenW = 640;
         program.ScreenH = 480;
+        // A player made from a message loads its weapons through the shared script host.
+        program.ScriptHost = std::make_unique<ScriptControl>();
         game.world.MapLoaded = true;
         game.NetGame = true;
         game.NetAdmitted = true;

@@ -420,7 +420,10 @@ void frmEngine::HandleInput(const platform::InputEvent& event) {
     if (event.Keycode == platform::Keycode::kP) SetPaused(!Paused);
     // M decides the game at once, with the score as it stands.
     if (event.Keycode == platform::Keycode::kM && !m_game.GameOver) m_game.CheckFragLimit(true);
-    if (event.Scancode == platform::Scancode::kEscape && Paused) m_game.NetAdmitted = false;
+    if (event.Scancode == platform::Scancode::kEscape && Paused) {
+        if (m_net) m_net->Leave();
+        m_game.NetAdmitted = false;
+    }
 }
 
 void frmEngine::OpenChat() {
