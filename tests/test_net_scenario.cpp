@@ -39,13 +39,14 @@ std::map<int, std::string> FragTable(const std::string& dump) {
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// A host and two clients with the autopilot; the clients reach the host through joinPort. Each
+// A host and two clients with the autopilot; the clients reach the host through joinPort. The host
+// plays long enough for a sanitizer build's clients to load the map and join. Each
 // machine's view of a player lies within reach of where that player's own machine put it.
 void PlayThree(uint16_t port, uint16_t joinPort, double reach) {
     NetGame host, first, second;
     const std::string common = "--fixed-step --autopilot prumer ";
     host.Start(common + "--seed 1 --map sklad --host --port " + std::to_string(port) +
-               " --name Hostitel --frames 900 --frag-limit 5 " + host.DumpOption());
+               " --name Hostitel --frames 1400 --frag-limit 5 " + host.DumpOption());
     Pause(500);
     const std::string join = "--join 127.0.0.1:" + std::to_string(joinPort) + " --frames 5000 ";
     first.Start(common + "--seed 2 --name Prvni " + join + first.DumpOption());
