@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(map texture_info config profile skin language keys records commandline)
+[ ${#targets[@]} -eq 0 ] && targets=(map texture_info config profile skin language keys records commandline netmessage)
 
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ is not installed; fuzz targets skipped" >&2
@@ -40,6 +40,7 @@ seeds() {
     keys) echo "$game/skripta/keys.script"; echo "$game/skripta/keymap.txt" ;;
     records) echo "$game/skripta/keys.script"; find "$game/skripta/skins" "$game/gfx/textures/1" -name '*.script' -o -name '*.info' | head -20 ;;
     commandline) find fuzz/seeds/commandline -type f ;;
+    netmessage) find fuzz/seeds/netmessage -type f ;;
   esac
 }
 

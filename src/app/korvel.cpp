@@ -13,6 +13,7 @@
 #include "frontend/GameCycle.h"
 #include "frontend/frmGUI_BLACK.h"
 #include "frontend/frmGUI_MENU.h"
+#include "net/NetStart.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Keys.h"
@@ -48,6 +49,7 @@ int QuickStart(Program& program) {
         std::fprintf(stderr, "korvel: cannot write %s\n", program.Options.DumpState->c_str());
         return kExitFailed;
     }
+    if (!result.Notice.empty()) program.Dialog.MsgBox(result.Notice, platform::BoxStyle::kInformation, "Korvel");
     if (!result.Error.empty()) {
         program.Dialog.MsgBox(result.Error, platform::BoxStyle::kCritical, "Chyba");
         return kExitFailed;
@@ -108,6 +110,13 @@ int main(int argc, char** argv) {
 
     Program program(files::ProgramFolder(), options);
     if (Main(program) == StartupResult::Failed) return kExitFailed;
+    if (program.Options.Name) program.PlayerName = *program.Options.Name;
+    if (program.Options.Sessions) return PrintSessions(program);
+    if ((program.Options.Host || program.Options.Join) && !StartNetworkGame(program)) {
+        program.Dialog.MsgBox("The network game cannot start: " + program.Net.Error(), platform::BoxStyle::kCritical,
+                              "Chyba");
+        return kExitFailed;
+    }
     if (program.Options.Map) return QuickStart(program);
     return RunFrontEnd(program);
 }

@@ -7,6 +7,7 @@
 #include "core/GameError.h"
 #include "players/clsPlayer.h"
 #include "frontend/clsLanguage.h"
+#include "net/clsNet.h"
 #include "startup/Program.h"
 
 namespace {
@@ -71,6 +72,9 @@ void Game::CheckFragLimit(bool force) {
     const int left = FragLimit - LeaderFrags;
     if (left >= 1 && left <= kAnnouncedFromLeft) StatusText = text(kTextFragsLeft) + std::to_string(left);
     if (!force && (left != 0 || FragLimit <= 0)) return;
+    if (!force) {
+        if (clsNet* net = Net()) net->SendGameOver();
+    }
     GameOver = true;
     OverlayActive = true;
     FragFade = kEndFade;
@@ -91,6 +95,42 @@ Game::~Game() {
 }
 
 clsPlayer& Game::Local() { return program.Players.At(program.LocalPlayer); }
+
+clsNet* Game::Net() {
+    // A joining machine says nothing of its own before the host has admitted it.
+    return NetGame && program.Net.InSession() && program.Net.Admitted() ? &program.Net : nullptr;
+}
+
+void Game::CreateLocalPlayer() {
+    clsPlayer& local = program.Players.At(program.LocalPlayer);
+    if (ResizePlayerSurfaces) ResizePlayerSurfaces(program.Players.UpperBound());
+    local.Player = static_cast<uint8_t>(program.LocalPlayer);
+    local.sName = program.PlayerName;
+    local.SetRGB(program.PlayerColor.R, program.PlayerColor.G, program.PlayerColor.B);
+    if (program.Options.Autopilot) {
+        // The bot logic plays this machine's player: it aims at whoever it sees first.
+        local.Bot = true;
+        Bots.Record(program.LocalPlayer).Target = program.LocalPlayer;
+    }
+    local.InitializePlayer(program.PlayerSkin);
+}
+
+void Game::SendWalking(clsPlayer& local, bool walked) {
+    clsNet* net = Net();
+    if (!net) return;
+    // Walking is told when it starts, turns or stops, not every tick: the others move the player
+    // themselves meanwhile.
+    const int16_t direction = walked ? GlideDir : int16_t{0};
+    if (direction == m_sentWalk) return;
+    m_sentWalk = direction;
+    const auto index = static_cast<uint8_t>(local.Player);
+    if (direction != 0) {
+        net->SendX_Start(index, direction);
+    } else {
+        net->SendX_Stop(index);
+        net->SendX(index);
+    }
+}
 
 float Game::ListenerX() { return static_cast<float>(Local().X() - world.MapOffsetX); }
 
@@ -217,6 +257,7 @@ void Game::KeysTimer_Tick() {
 
     bool walked = false;
     WalkLocal(local, walked);
+    SendWalking(local, walked);
 
     if (!walked && GlideDir != 0) {
         local.WalkSpeed -= kGlideSlowdown;
@@ -237,7 +278,10 @@ void Game::KeysTimer_Tick() {
     }
 
     if (KeyDown(program.KeyFire)) local.LetFire();
-    if (KeyDown(program.KeyJump) && local.State < clsPlayer::kRising) local.State = clsPlayer::kRising;
+    if (KeyDown(program.KeyJump) && local.State < clsPlayer::kRising) {
+        local.State = clsPlayer::kRising;
+        if (clsNet* net = Net()) net->SendJump_Start(static_cast<uint8_t>(program.LocalPlayer));
+    }
     ClampHorizontal();
     PickUps();
 }
@@ -267,6 +311,9 @@ void Game::PickUps() {
                     if (object.Respawn) continue;
                     object.Respawn = true;
                     object.PickUp(0, static_cast<int16_t>(i));
+                    if (clsNet* net = Net()) {
+                        net->SendObjectChange(cell.ItemIndex, static_cast<int16_t>(i), 1, cell.Front ? 1 : 0);
+                    }
                 }
             }
         }
@@ -294,11 +341,16 @@ float Descend(clsPlayer& p, float drop) {
 
 void Game::Land(clsPlayer& p, int index) {
     const size_t slot = static_cast<size_t>(index - 1);
-    if (FallCounter[slot] > kSafeFallTicks && program.Mod.GravityFactor == kNormalGravity) {
+    // In a network game a fall hurts once: the machine of the one who fell applies it and tells
+    // the others, without an attacker, so that nobody scores a frag for it.
+    clsNet* net = Net();
+    const bool owner = !net || index == program.LocalPlayer;
+    if (owner && FallCounter[slot] > kSafeFallTicks && program.Mod.GravityFactor == kNormalGravity) {
         const auto damage = static_cast<int16_t>(Int(FallCounter[slot] / kFallDamageDivisor));
         const bool alive = !p.Death();
         p.SetHealth(CInt(static_cast<double>(p.Health()) - damage));
         if (alive && p.Death()) Watch.FallDeath(index);
+        if (net) net->SendHurt(static_cast<int16_t>(index), damage, 0);
     }
     if (!OnGround[slot] && PlaySound) {
         PlaySound("\\sound\\player\\land.wav", static_cast<float>(p.X() - world.MapOffsetX), ListenerX());

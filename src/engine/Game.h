@@ -21,6 +21,7 @@
 #include "world/clsObject.h"
 
 struct Program;
+class clsNet;
 class clsPlayer;
 struct WeaponRecord;
 
@@ -41,6 +42,12 @@ public:
 
     bool NetAdmitted = false;
     bool NetGame = false;
+    /// The network's senders while this is a network game; nullptr otherwise, so that a
+    /// single-player game sends nothing.
+    clsNet* Net();
+    /// Makes the local player (LocalPlayer): its number, name, skin and colour from the profile, and
+    /// under --autopilot the bot logic that drives it.
+    void CreateLocalPlayer();
 
     // What plays over the map: particle bursts, effects and bullet holes.
     clsParticles Particles;
@@ -49,6 +56,8 @@ public:
 
     // What the display side does for the rules; each may stay empty (nothing happens).
     std::function<void(int player, const std::string& skin)> LoadSkinSurfaces;
+    /// The players' surfaces are made for players 1 .. count.
+    std::function<void(int count)> ResizePlayerSurfaces;
     /// Starts the named effect at a map point (see EffectList::SpawnEffect).
     void SpawnEffect(const std::string& script, float x, float y);
     /// Plays a sound file ("\sound\...") from map x as heard at the local player's map x
@@ -135,4 +144,7 @@ private:
     void Land(clsPlayer& p, int index);
     void WalkLocal(clsPlayer& local, bool& walked);
     void PickUps();
+    /// Tells the others when the local player's walking changes (start, direction, stop).
+    void SendWalking(clsPlayer& local, bool walked);
+    int16_t m_sentWalk = 0;
 };

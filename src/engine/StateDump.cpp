@@ -58,6 +58,7 @@ std::string DumpState(const Program& program, const World& world, const GameCoun
             << ", \"health\": " << p->Health() << ", \"frags\": " << p->Frags() << ", \"deaths\": " << p->Deaths
             << ", \"death\": " << Bool(p->Death()) << ", \"weapon\": " << static_cast<int>(p->Weapon())
             << ", \"ammo\": " << (p->count() > 0 ? p->WeaponAmmo() : 0);
+        if (program.Net.InSession()) out << ", \"ping\": " << program.Net.Ping(i);
         if (counters.Watch) {
             const PlayerWatch::Figures& seen = counters.Watch->Of(i);
             out << ", \"fallDeaths\": " << seen.FallDeaths << ", \"lowestY\": " << Number(seen.LowestY)
@@ -69,6 +70,12 @@ std::string DumpState(const Program& program, const World& world, const GameCoun
     out << " ],\n";
     out << "  \"shots\": " << counters.Shots << ", \"holes\": " << counters.Holes << ", \"effects\": " << counters.Effects
         << ", \"bursts\": " << counters.Bursts << ",\n";
+    if (program.Net.InSession()) {
+        const clsNet& net = program.Net;
+        out << "  \"net\": {\"role\": " << net.NetRole() << ", \"admitted\": " << Bool(counters.NetAdmitted)
+            << ", \"peers\": " << net.Peers() << ", \"bytesSent\": " << net.BytesSent()
+            << ", \"bytesReceived\": " << net.BytesReceived() << "},\n";
+    }
     out << "  \"shotsFired\": " << counters.ShotsFired << ", \"shotsHit\": " << counters.ShotsHit << ",\n";
     out << "  \"soundsPlayed\": " << program.Audio.SoundsPlayed()
         << ", \"music\": " << Quote(program.Audio.Music().PlayingName(1)) << " }\n";

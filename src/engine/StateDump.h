@@ -23,6 +23,8 @@ struct GameCounters {
     /// When given, each player's fall deaths, lowest point, longest stay in one place and how often
     /// its body was found inside a solid cell.
     const PlayerWatch* Watch = nullptr;
+    /// In a network game: whether this machine was admitted to it.
+    bool NetAdmitted = false;
 };
 
 /// The JSON text of the game's state.

@@ -67,6 +67,11 @@ frmEngine::frmEngine(Program& program, std::string mapName)
     m_game.LoadSkinSurfaces = [this](int player, const std::string& skin) {
         m_graphics.LoadSkinSurfaces(player, skin);
     };
+    m_game.ResizePlayerSurfaces = [this](int count) { m_graphics.ResizeSkinSurfaces(count); };
+    if (program.Net.InSession()) {
+        m_game.NetGame = true;
+        m_net = std::make_unique<NetGameLink>(m_game, program.Net);
+    }
     m_game.GameDecided = [this] { tmrEndGame.SetEnabled(true); };
     clsDirectSound& audio = program.Audio;
     m_game.PlaySound = [&audio](const std::string& file, float x, float listenerX) { audio.PlayAt(file, x, listenerX); };
@@ -82,7 +87,7 @@ GameResult frmEngine::Run() {
     try {
         Form_Load();
         // The waiting timer starts the frame loop once the map is loaded and the player admitted.
-        while (!m_started && m_game.NetAdmitted && !m_quitRequested) {
+        while (!m_started && (m_game.NetAdmitted || Waiting) && !m_quitRequested) {
             m_program.AdvanceFixedStep();
             DoEvents();
             if (!m_program.Options.FixedStep) std::this_thread::sleep_for(kIdleSleep);
@@ -93,8 +98,10 @@ GameResult frmEngine::Run() {
         // A fault of the library (memory, a bad index) ends the game with a message, never the program.
         FailGame(ErrorNumber::kInternalError, e.what());
     }
+    std::string notice;
+    if (m_net && !m_net->EndReason().empty()) (m_started ? notice : m_error) = m_net->EndReason();
     Form_Unload();
-    return {m_started, m_error, m_stateDump, m_quitRequested};
+    return {m_started, m_error, m_stateDump, m_quitRequested, notice};
 }
 
 void frmEngine::FailGame(int number, const std::string& description) {
@@ -136,20 +143,18 @@ void frmEngine::Form_Load() {
 
     m_loadingPicture.reset();
 
-    // The local player of a single-player game.
-    m_graphics.ResizeSkinSurfaces(m_program.Players.UpperBound());
-    clsPlayer& local = m_program.Players.At(m_program.LocalPlayer);
-    local.Player = static_cast<uint8_t>(m_program.LocalPlayer);
-    local.sName = m_program.PlayerName;
-    local.SetRGB(m_program.PlayerColor.R, m_program.PlayerColor.G, m_program.PlayerColor.B);
-    local.InitializePlayer(m_program.PlayerSkin);
+    // The local player of a single-player game or of the host; a joining machine gets its own when
+    // the host admits it.
+    const bool joining = m_program.Net.NetRole() == clsNet::kRoleClient;
+    if (!joining) m_game.CreateLocalPlayer();
     m_game.Bots.CreateBot(m_program.BotCount);
     m_graphics.ResizeSkinSurfaces(m_program.Players.UpperBound());
     GameMusic::StartMap(m_program.Audio, m_world.MapMusic);
 
-    m_game.NetAdmitted = true;
-    Waiting = false;
+    m_game.NetAdmitted = !joining;
+    Waiting = joining;
     m_game.FragFade = 0;
+    if (m_net) m_net->Start();
     tmrWaiting.SetEnabled(true);
 }
 
@@ -250,6 +255,7 @@ void frmEngine::GameLoop() {
     counters.Shots = static_cast<int32_t>(m_game.Shots.Shots().size());
     counters.GameOver = m_game.GameOver;
     counters.Watch = &m_game.Watch;
+    counters.NetAdmitted = m_program.Net.Admitted();
     m_stateDump = DumpState(m_program, m_world, counters);
 }
 
@@ -400,6 +406,10 @@ void frmEngine::DoEvents() {
         m_game.NetAdmitted = false;
     }
     for (const platform::InputEvent& event : m_pump.TakeEvents()) HandleInput(event);
+    if (m_net) {
+        m_net->DoEvents();
+        Waiting = m_net->Waiting();
+    }
     tmrWaiting.Poll();
     tmrEndGame.Poll();
 }
@@ -416,7 +426,10 @@ void frmEngine::HandleInput(const platform::InputEvent& event) {
     if (event.Keycode == platform::Keycode::kP) SetPaused(!Paused);
     // M decides the game at once, with the score as it stands.
     if (event.Keycode == platform::Keycode::kM && !m_game.GameOver) m_game.CheckFragLimit(true);
-    if (event.Scancode == platform::Scancode::kEscape && Paused) m_game.NetAdmitted = false;
+    if (event.Scancode == platform::Scancode::kEscape && Paused) {
+        if (m_net) m_net->Leave();
+        m_game.NetAdmitted = false;
+    }
 }
 
 void frmEngine::OpenChat() {
@@ -428,7 +441,10 @@ void frmEngine::OpenChat() {
 }
 
 void frmEngine::CloseChat(bool send) {
-    if (send && !m_chatText.empty()) m_game.AddMessage(m_game.Local().sName + ":" + m_chatText);
+    if (send && !m_chatText.empty()) {
+        m_game.AddMessage(m_game.Local().sName + ":" + m_chatText);
+        if (clsNet* net = m_game.Net()) net->SendChat(m_chatText);
+    }
     m_chatOpen = false;
     m_chatText.clear();
     m_input.StopTextInput();
@@ -475,7 +491,10 @@ void frmEngine::DirectInput_KeyDown(uint8_t code) {
     constexpr uint8_t kChatKey = 20;
     if (m_chatOpen) return;
     if (m_world.MapLoaded) m_game.KeyState[code] = true;
-    if (code == kEscape) m_game.NetAdmitted = false;
+    if (code == kEscape) {
+        if (m_net) m_net->Leave();
+        m_game.NetAdmitted = false;
+    }
     if (code == m_program.KeyScreenshot) m_screenshotWanted = true;
     if (code == kChatKey) {
         OpenChat();
@@ -565,6 +584,8 @@ void frmEngine::Form_Unload() {
     m_program.Audio.StopAllMusic();
     // The window stays open for the menu the game returns to; the game's own pictures go below.
     ReleaseEngine();
+    // The session ends with its game: the host's clients are told, a client says goodbye.
+    if (m_net) m_program.Net.DestroyDirectPlay();
     m_game.NetAdmitted = false;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "engine/StateDump.h"
 #include "engine/WindowTimer.h"
+#include "net/NetGameLink.h"
 #include "platform/EventPump.h"
 #include "platform/ScriptControl.h"
 #include "scripting/clsScripts.h"
@@ -38,6 +39,8 @@ struct GameResult {
     std::string StateDump;
     /// The window was closed: the whole program should end.
     bool QuitRequested = false;
+    /// Why the network ended a game that had started (the host left); empty otherwise.
+    std::string Notice;
 };
 
 class frmEngine {
@@ -140,4 +143,6 @@ private:
     std::vector<std::pair<int, std::string>> m_passErrors;
     std::set<std::string> m_loggedPassErrors;
     std::string m_error;
+    // The network side of a network game; empty in a single-player game.
+    std::unique_ptr<NetGameLink> m_net;
 };

@@ -20,6 +20,8 @@ GameResult PlaySinglePlayer(Program& program, const NewGameChoices& choices) {
         program.Mod.ResetModeModifiers();
         if (choices.Mode) SelectMode(program, *choices.Mode);
         if (choices.Bots > 0) SelectBotLevel(program, choices.Level);
+        // A player driven by the bot logic plays at the level the command line names.
+        if (program.Options.Autopilot) SelectBotLevel(program, *program.Options.Autopilot);
     } catch (const GameError& e) {
         program.LogWriter.WriteLog("<b>Chyba</b> při nastavení hry, #" + std::to_string(e.Number()) + ", Reason:<i>" +
                                        e.Description() + "</i>",

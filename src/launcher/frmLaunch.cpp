@@ -20,6 +20,7 @@ const std::vector<std::string>& frmLaunch::GameLibraries() {
     static const std::vector<std::string> names = {
         "libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libSDL2_image-2.0.so.0",
         "libxmp.so.4",      "libduktape.so.207",      "libkissfft-float.so.131",
+        "libenet.so.7",
     };
     return names;
 }

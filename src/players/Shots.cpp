@@ -1,11 +1,13 @@
 // Bullets: flight, hits, splash and frags.
 #include "players/Shots.h"
 
+
 #include <cmath>
 
 #include "core/Convert.h"
 #include "core/GameError.h"
 #include "engine/Game.h"
+#include "net/clsNet.h"
 #include "players/clsGravity.h"
 #include "players/clsPlayer.h"
 #include "startup/Program.h"
@@ -91,6 +93,7 @@ void ShotList::HitPlayer(size_t index, int16_t victim) {
     if (ownerLocal || !m_game.NetGame) {
         p.SetHealth(CInt(static_cast<double>(p.Health()) - (shot.Damage + program.Mod.DamageBonus)));
         if (ownerLocal) ++m_game.ShotsHit;
+        if (clsNet* net = m_game.Net()) net->SendHurt(victim, shot.Damage, static_cast<uint8_t>(shot.Owner));
     }
     KnockBack(p, shot.Direction);
     ScoreFrag(p, shot.Owner);
@@ -114,6 +117,9 @@ void ShotList::Explode(size_t index) {
         const bool ownerLocal = shot.Owner == program.LocalPlayer;
         if (ownerLocal || !m_game.NetGame) {
             p.SetHealth(CInt(Int(p.Health() - Int(shot.Damage / 2.0))));
+            if (clsNet* net = m_game.Net()) {
+                net->SendHurt(static_cast<int16_t>(i), round16(shot.Damage / 2.0), static_cast<uint8_t>(shot.Owner));
+            }
         }
         KnockBack(p, shot.Direction);
         ScoreFrag(p, shot.Owner);

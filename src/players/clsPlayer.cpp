@@ -8,6 +8,7 @@
 #include "core/GameError.h"
 #include "core/Text.h"
 #include "engine/Game.h"
+#include "net/clsNet.h"
 #include "players/clsGravity.h"
 #include "scripting/clsScripts.h"
 #include "startup/Program.h"
@@ -42,6 +43,9 @@ constexpr int kSoundVariants = 4;
 constexpr int kFacingRightHeadShift = 8;
 constexpr int kWalkingRightLegsShift = 12;
 constexpr uint8_t kLegsRowsRight = 3;
+// The aim travels in thousandths of a radian, and is told again once it has moved a fifth of one.
+constexpr double kAngleScale = 1000.0;
+constexpr double kAngleSteps = 5.0;
 
 // The dropped weapon of each slot: the object's picture row and item name.
 struct DropIdentity {
@@ -68,6 +72,11 @@ uint8_t clsPlayer::CByteChecked(int16_t value) { return CByte(static_cast<double
 Game* clsPlayer::CurrentGame() const { return m_program.CurrentGame; }
 
 bool clsPlayer::IsLocal() const { return Player == m_program.LocalPlayer; }
+
+clsNet* clsPlayer::LocalNet() const {
+    Game* game = CurrentGame();
+    return game && IsLocal() ? game->Net() : nullptr;
+}
 
 void clsPlayer::ShiftWorld(float dx, float dy) const {
     if (Game* game = CurrentGame()) game->MoveWorld(dx, dy, false);
@@ -145,6 +154,8 @@ void clsPlayer::InitOnSwapPoint(bool fixed, int16_t point) {
     const int chosen = fixed ? point : static_cast<int>(Int(m_program.Rng.rnd() * count + 1));
     if (chosen < 1 || chosen > count) RaiseSubscript();
     Sync.SwapPoint = static_cast<int16_t>(chosen);
+    // Each respawn is told once, by the machine whose player it is; a told one is not told again.
+    if (clsNet* net = LocalNet(); net && !fixed) net->SendSwapInit(Player, static_cast<int16_t>(chosen));
     const SwapPoint& swap = world.SwapPoints[static_cast<size_t>(chosen - 1)];
     const double px = swap.X * kTile;
     const double py = swap.Y * kTile;
@@ -228,15 +239,27 @@ bool clsPlayer::StandsOnSolid() const {
 void clsPlayer::TurnLeft() {
     GoRight = 0;
     m_lastTurnLeft = true;
+    SendTurn();
 }
 
 void clsPlayer::TurnRight() {
     GoRight = 1;
     m_lastTurnLeft = false;
+    SendTurn();
+}
+
+void clsPlayer::SendTurn() {
+    clsNet* net = LocalNet();
+    if (!net || m_sentTurn == GoRight) return;
+    m_sentTurn = GoRight;
+    net->SendTurn(Player, GoRight);
 }
 
 void clsPlayer::SetWeaponAngle(float angle) {
     if (IsLocal() && !Bot && WeaponChange) return;
+    if (clsNet* net = LocalNet(); net && Int(angle * kAngleSteps) != Int(Sync.LastAngle * kAngleSteps)) {
+        net->SendAngle(Player, CInt(Int(angle * kAngleScale)));
+    }
     m_weaponAngle = angle;
     const double d = angle / (kPi / 180.0);
     if (d >= 0 && d < 180) {
@@ -261,6 +284,13 @@ float clsPlayer::HeadAngle() {
 void clsPlayer::LetFire() {
     Game* game = CurrentGame();
     if (!game || m_slots.empty()) return;
+    if (game->NetGame && !IsLocal()) {
+        // Another machine's player fired there: here its bullets fly, its ammunition is its own.
+        const WeaponRecord& weapon = Slot();
+        PlaySound(weapon.Vystrel);
+        for (int i = 1; i <= weapon.Bullets; ++i) game->CreateShot(*this, weapon);
+        return;
+    }
     const World& world = game->world;
     const double cosA = std::cos(m_weaponAngle + kPi);
     const double sinA = std::sin(m_weaponAngle + kPi);
@@ -278,6 +308,10 @@ void clsPlayer::LetFire() {
     for (int i = 1; i <= slot.Bullets; ++i) {
         game->CreateShot(*this, slot);
         if (IsLocal() && !Bot) ++game->ShotsFired;
+    }
+    if (clsNet* net = LocalNet()) {
+        net->SendAngle(Player, CInt(Int(m_weaponAngle * kAngleScale)));
+        net->SendFire(Player);
     }
     const float recoil = static_cast<float>(std::sin(m_weaponAngle + kPi));
     SetX(m_x + recoil);
@@ -313,6 +347,7 @@ void clsPlayer::MachniWeapon() {
     if (done) {
         WeaponChange = false;
         m_weapon = m_pendingWeapon;
+        if (clsNet* net = LocalNet()) net->SendWeapon(Player, m_weapon);
     }
     m_weaponAngle = static_cast<float>(d * kPi / 180.0);
 }
@@ -526,6 +561,7 @@ void clsPlayer::Animate() {
         default:
             break;
     }
+    if (clsNet* net = LocalNet(); net && State != Sync.LastState) net->SendState(Player);
     Sync.LastState = State;
 }
 

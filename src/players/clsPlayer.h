@@ -19,6 +19,7 @@ struct Program;
 struct World;
 class Game;
 class clsGravity;
+class clsNet;
 
 /// What the network last heard of a player.
 struct PlayerSync {
@@ -186,6 +187,9 @@ private:
     const WeaponRecord& Slot() const;
     bool IsLocal() const;
     Game* CurrentGame() const;
+    /// The network's senders when this is the local player of a network game, else nullptr.
+    clsNet* LocalNet() const;
+    void SendTurn();
     void ShiftWorld(float dx, float dy) const;
     /// The collision cell of the player's column at row k: 0 to 2 the body from the head down,
     /// 3 the ground under the feet. Both the walls and the ground are found this one way.
@@ -209,6 +213,8 @@ private:
     uint8_t m_weapon = 1;
     uint8_t m_pendingWeapon = 0;
     bool m_lastTurnLeft = false;
+    // The last turn told to the others: 0 left, 1 right, -1 none yet.
+    int16_t m_sentTurn = -1;
     std::string m_skin;
     std::vector<WeaponRecord> m_slots;  // slot i at element i - 1
 

@@ -26,6 +26,9 @@ T ParseWhole(const std::string& option, const std::string& value, T min, T max) 
 
 constexpr int kMaxBots = 15;
 constexpr int kMaxFragLimit = 32767;
+constexpr int kMinPlayers = 2;
+constexpr int kMaxPlayers = 16;
+constexpr int kMaxPort = 65534;  // the session query takes the port after the game's
 
 const std::string kMapExtension = ".vks";
 const std::string kModeExtension = ".md";
@@ -98,6 +101,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.DumpState = value();
         } else if (option == "--screenshot-at") {
             line.ScreenshotAt = ParseWhole<int64_t>(option, value(), 1, std::numeric_limits<int64_t>::max());
+        } else if (option == "--host") {
+            line.Host = true;
+        } else if (option == "--max-players") {
+            line.MaxPlayers = ParseWhole<int>(option, value(), kMinPlayers, kMaxPlayers);
+        } else if (option == "--title") {
+            line.Title = value();
+        } else if (option == "--join") {
+            line.Join = value();
+        } else if (option == "--sessions") {
+            // The address is optional: a next word that is an option is not one.
+            const bool address = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+            line.Sessions = address ? args[++i] : std::string();
+        } else if (option == "--port") {
+            line.Port = ParseWhole<uint16_t>(option, value(), 1, kMaxPort);
+        } else if (option == "--name") {
+            line.Name = value();
+        } else if (option == "--autopilot") {
+            line.Autopilot = value();
         } else {
             throw std::invalid_argument("unknown option \"" + option + "\" (see --help)");
         }
@@ -117,6 +138,30 @@ void CheckCommandLine(const CommandLine& line, const std::filesystem::path& prog
                     true, "game mode", "game modes (skripta/modes/*" + kModeExtension + ")");
     }
     if (line.Level) RequireName("--level", *line.Level, BotLevelNames(), false, "bot level", "bot levels");
+    if (line.Autopilot) RequireName("--autopilot", *line.Autopilot, BotLevelNames(), false, "bot level", "bot levels");
+    if (line.Name && (line.Name->empty() || line.Name->find(';') != std::string::npos)) {
+        throw std::invalid_argument("--name needs a name without \";\"");
+    }
+    if (line.Title && line.Title->find(';') != std::string::npos) {
+        throw std::invalid_argument("--title needs a title without \";\"");
+    }
+    if (line.Host && line.Join) throw std::invalid_argument("--host and --join do not go together");
+    if (line.Join) {
+        const auto colon = line.Join->rfind(':');
+        if (line.Join->empty() || colon == 0) throw std::invalid_argument("--join needs ADDRESS[:PORT]");
+        if (colon != std::string::npos) ParseWhole<int>("--join's port", line.Join->substr(colon + 1), 1, kMaxPort);
+    }
+    if (line.Host && !line.Map) throw std::invalid_argument("--host needs --map");
+    if (line.Map && line.Map->find('-') != std::string::npos && line.Host) {
+        throw std::invalid_argument("--host: a map name with \"-\" cannot be told to the joining players");
+    }
+    if (line.Join && (line.Map || line.Mode || line.FragLimit)) {
+        throw std::invalid_argument("--join takes the map, mode and frag limit from the host");
+    }
+    if ((line.Host || line.Join) && line.Bots.value_or(0) > 0) {
+        throw std::invalid_argument("--bots is for single-player games; a network game is played by its machines");
+    }
+    if (!line.Host && (line.MaxPlayers || line.Title)) throw std::invalid_argument("--max-players and --title go with --host");
     // After the names, so that a wrong one is told with the valid ones even without --map.
     if (!line.Map && (line.Bots || line.Level || line.Mode || line.FragLimit)) {
         throw std::invalid_argument("--bots, --level, --mode and --frag-limit go with --map");
@@ -141,6 +186,14 @@ std::string CommandLineHelp() {
            "  --dump-state FILE    at exit, write the state of the last game as JSON\n"
            "  --screenshot-at N    save a screenshot after pass N of the game loop, as the\n"
            "                       screenshot key does (screenshots/ in the program folder)\n"
+           "  --host               with --map: host a network game at once\n"
+           "  --max-players N      with --host: players the game takes (2-16, default 16)\n"
+           "  --title TEXT         with --host: the session's title (default \"Hra - \" and your name)\n"
+           "  --join ADDRESS[:PORT] join the game hosted there (map, mode and frag limit come from it)\n"
+           "  --sessions [ADDRESS] list the games on the local network (or at ADDRESS) and exit\n"
+           "  --port N             the game's UDP port (default: [net] port in config.cfg, else 23460)\n"
+           "  --name NAME          your player's name for this run\n"
+           "  --autopilot LEVEL    the bot logic of that level plays your player\n"
            "  --version            the game's version\n"
            "  --help               this text\n";
 }

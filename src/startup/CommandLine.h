@@ -24,6 +24,16 @@ struct CommandLine {
     std::optional<std::string> DumpState;
     /// The pass of the game loop whose frame is saved as a screenshot, as the screenshot key would.
     std::optional<int64_t> ScreenshotAt;
+    // Network games.
+    bool Host = false;
+    std::optional<int> MaxPlayers;
+    std::optional<std::string> Title;
+    std::optional<std::string> Join;
+    /// --sessions: the address to ask ("" for the local network).
+    std::optional<std::string> Sessions;
+    std::optional<uint16_t> Port;
+    std::optional<std::string> Name;
+    std::optional<std::string> Autopilot;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message

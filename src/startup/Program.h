@@ -12,6 +12,7 @@
 #include "core/Random.h"
 #include "engine/AngleRoutine.h"
 #include "engine/GameResults.h"
+#include "net/clsNet.h"
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
 #include "platform/Display.h"
@@ -116,6 +117,9 @@ struct Program {
 
     /// Sound effects and music for the whole run; silent until initialised with a window.
     clsDirectSound Audio{*this};
+
+    /// The network: the session of a network game and its messages (idle in a single-player game).
+    clsNet Net{*this};
 
     /// The game being played, while one is (the engine sets and clears it).
     Game* CurrentGame = nullptr;

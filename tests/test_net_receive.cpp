@@ -1,0 +1,196 @@
+// How a network game applies what it receives, on a small world in memory.
+#include <gtest/gtest.h>
+
+#include "engine/Game.h"
+#include "frontend/clsLanguage.h"
+#include "net/NetGameLink.h"
+#include "net/NetMessage.h"
+#include "players/clsPlayer.h"
+#include "startup/Program.h"
+#include "NetRun.h"
+#include "TestFolder.h"
+
+namespace {
+
+using net::Fault;
+
+// A client's game with three players on a floor (this machine plays 1), applying messages as the
+// host passes them on.
+class NetReceiveTest : public ::testing::Test {
+protected:
+    static constexpr int kFloorRow = 20;
+
+    void SetUp() override {
+        program.ScreenW = 640;
+        program.ScreenH = 480;
+        folder.Write("skripta/lang/main_eng.lng", "function main() { for (var i = 1; i <= 13; i++) SetText('t' + i); }");
+        program.LangTable = std::make_unique<clsLanguage>(folder.Path(), program.LogWriter);
+        program.LangTable->SetLanguage("eng");
+        program.LangTable->InitByLanguage();
+        game = std::make_unique<Game>(program);
+        game->world.MapLoaded = true;
+        for (int x = -10; x <= 100; ++x) game->world.CollisionMap.At(x, kFloorRow) = 1;
+        game->NetAdmitted = true;
+        game->NetGame = true;
+        game->FragLimit = 10;
+        for (int i = 1; i <= 3; ++i) {
+            clsPlayer& p = program.Players.At(i);
+            p.Player = static_cast<uint8_t>(i);
+            p.sName = "p" + std::to_string(i);
+            p.SetHealth(100);
+            p.Y = 300;
+            p.SetX(100.0f * i);
+        }
+        program.Net.AssumeRole(clsNet::kRoleClient);
+        program.Net.SetAdmitted();
+        link = std::make_unique<NetGameLink>(*game, program.Net);
+    }
+
+    clsPlayer& P(int i) { return program.Players.At(i); }
+    Fault Apply(int32_t type, const std::string& payload = {}) { return link->Apply(type, payload); }
+
+    TestFolder folder;
+    Program program{folder.Path(), CommandLine{}};
+    std::unique_ptr<Game> game;
+    std::unique_ptr<NetGameLink> link;
+};
+
+TEST_F(NetReceiveTest, MessagesThatFailACheckChangeNothing) {
+    struct Case {
+        int32_t type;
+        const char* payload;
+        Fault fault;
+    } cases[] = {
+        {net::kWalkStart, "4;1;", Fault::kOutOfRange},     {net::kWalkStart, "0;1;", Fault::kOutOfRange},
+        {net::kWalkStart, "2;7;", Fault::kBadNumber},      {net::kWalkStart, "2;", Fault::kMissingField},
+        {net::kWalkStart, "1;1;", Fault::kNotApplied},     {net::kWalkStart, "-2;1;", Fault::kBadNumber},
+        {net::kObjectChange, "1;2;2;0;", Fault::kNotApplied}, {net::kObjectChange, "9;2;1;0;", Fault::kOutOfRange},
+        {net::kHurt, "2;10;9;", Fault::kOutOfRange},       {net::kHurt, "2;99999;1;", Fault::kBadNumber},
+        {net::kHurt, "2;-32768;1;", Fault::kNotApplied},   {net::kPositionX, "2;1e300;", Fault::kNotApplied},
+        {net::kWeapon, "2;1;", Fault::kOutOfRange},        {net::kSwapInit, "2;99;", Fault::kOutOfRange},
+        {net::kTurn, "2;5;", Fault::kBadNumber},           {net::kState, "2;300;", Fault::kBadNumber},
+        {net::kClientSelf, "2;../x;n;1;1;1;", Fault::kBadText}, {net::kClientSelf, "1;s;n;1;1;1;", Fault::kNotApplied},
+        {net::kClientSelf, "17;s;n;1;1;1;", Fault::kOutOfRange}, {net::kClientSelf, "2;s;n;1;1;101;", Fault::kBadNumber},
+        {net::kChat, "a\x01z", Fault::kBadText},          {net::kServerOk, "", Fault::kNotApplied},
+        {net::kServerPlayer, "2;s;n;1;1;1;", Fault::kNotApplied}, {-42, "1;", Fault::kUnknownType},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Apply(c.type, c.payload), c.fault) << c.type << " " << c.payload;
+        EXPECT_EQ(P(2).NET_GO, 0);
+        EXPECT_EQ(P(2).Health(), 100);
+        EXPECT_FLOAT_EQ(P(2).X(), 200.0f);
+        EXPECT_EQ(program.Players.UpperBound(), 3);
+        EXPECT_EQ(program.LocalPlayer, 1);
+    }
+    EXPECT_EQ(Apply(net::kWalkStart, "2;-1;"), Fault::kNone);
+    EXPECT_EQ(P(2).NET_GO, -1);
+}
+
+TEST_F(NetReceiveTest, TheHostTakesFromEachClientOnlyWhatItsOwnPlayerDid) {
+    program.Net.AssumeRole(clsNet::kRoleHost);
+    EXPECT_EQ(Apply(net::kWalkStart, "2;1;"), Fault::kNotApplied) << "a client that has not said who it plays";
+    EXPECT_EQ(Apply(net::kGameOver, net::kGameOverText), Fault::kNotApplied);
+    program.Net.BindSenderTo(2);
+    EXPECT_EQ(Apply(net::kWalkStart, "3;1;"), Fault::kNotApplied);
+    EXPECT_EQ(Apply(net::kHurt, "3;10;1;"), Fault::kNotApplied) << "a hit scored by another machine's player";
+    EXPECT_EQ(Apply(net::kHurt, "3;10;0;"), Fault::kNotApplied) << "a fall of another machine's player";
+    EXPECT_EQ(P(3).Health(), 100);
+    EXPECT_EQ(Apply(net::kWalkStart, "2;1;"), Fault::kNone);
+    EXPECT_EQ(Apply(net::kHurt, "3;10;2;"), Fault::kNone);
+    EXPECT_EQ(Apply(net::kHurt, "2;10;0;"), Fault::kNone);
+    EXPECT_EQ(P(3).Health(), 90);
+    EXPECT_EQ(P(2).Health(), 90);
+}
+
+TEST_F(NetReceiveTest, HitsCountFragsOnceAndFallsScoreNone) {
+    program.Mod.DamageBonus = 5;
+    EXPECT_EQ(Apply(net::kHurt, "2;0;3;"), Fault::kNone);
+    EXPECT_EQ(P(2).Health(), 95) << "damage 0 still costs the mode's bonus";
+    EXPECT_EQ(Apply(net::kHurt, "2;100;3;"), Fault::kNone);
+    EXPECT_TRUE(P(2).Fragged);
+    EXPECT_EQ(P(3).Frags(), 1);
+    EXPECT_EQ(Apply(net::kHurt, "2;10;3;"), Fault::kNone);
+    EXPECT_EQ(P(3).Frags(), 1) << "a fragged victim brought down again gives no frag";
+
+    EXPECT_EQ(Apply(net::kHurt, "3;150;0;"), Fault::kNone);
+    EXPECT_TRUE(P(3).Death());
+    EXPECT_EQ(P(3).Health(), -50) << "a fall costs its damage alone";
+    EXPECT_EQ(P(3).Frags(), 1) << "nobody scores a fall";
+    EXPECT_FALSE(P(3).Fragged);
+}
+
+TEST_F(NetReceiveTest, PositionsLandOnTheSameMapPointWhateverTheOffsets) {
+    game->world.MapOffsetX = -120;
+    game->world.MapOffsetY = -40;
+    const std::string x = program.Net.XPayload(2);
+    const std::string y = program.Net.YPayload(2);
+    EXPECT_EQ(x, "2;320;");
+    game->world.MapOffsetX = -700;
+    game->world.MapOffsetY = 60;
+    EXPECT_EQ(Apply(net::kPositionX, x), Fault::kNone);
+    EXPECT_EQ(Apply(net::kPositionY, y), Fault::kNone);
+    EXPECT_FLOAT_EQ(P(2).X() - static_cast<float>(game->world.MapOffsetX), 320.0f);
+    EXPECT_FLOAT_EQ(P(2).Y - static_cast<float>(game->world.MapOffsetY), 340.0f);
+}
+
+TEST_F(NetReceiveTest, AngleTravelsInThousandths) {
+    EXPECT_EQ(Apply(net::kAngle, "2;" + std::to_string(static_cast<int>(0.1234 * 1000)) + ";"), Fault::kNone);
+    EXPECT_FLOAT_EQ(P(2).WeaponAngle(), 0.123f);
+}
+
+TEST_F(NetReceiveTest, GameOverReceivedEndsTheGameOnce) {
+    EXPECT_EQ(Apply(net::kGameOver, net::kGameOverText), Fault::kNone);
+    EXPECT_TRUE(game->GameOver);
+    game->FragFade = 0;
+    EXPECT_EQ(Apply(net::kGameOver, net::kGameOverText), Fault::kNone);
+    EXPECT_EQ(game->FragFade, 0) << "a second end changes nothing";
+}
+
+TEST_F(NetReceiveTest, ClientHearsOnlyAdmissionAndChatBeforeItsAdmission) {
+    clsNet waiting(program);
+    waiting.AssumeRole(clsNet::kRoleClient);
+    NetGameLink client(*game, waiting);
+    EXPECT_EQ(client.Apply(net::kWalkStart, "2;1;"), Fault::kNotApplied);
+    EXPECT_EQ(client.Apply(net::kChat, "Petr: ahoj"), Fault::kNone);
+    EXPECT_EQ(game->Messages[0], "Petr: ahoj");
+
+    waiting.SetAdmitted();
+    program.LocalPlayer = 3;
+    EXPECT_EQ(client.Apply(net::kServerOk, ""), Fault::kNotApplied) << "-56 at an admitted client";
+    EXPECT_EQ(client.Apply(net::kServerPlayer, "2;s;n;1;1;1;"), Fault::kNotApplied) << "-55 at an admitted client";
+    EXPECT_EQ(program.LocalPlayer, 3);
+    EXPECT_EQ(P(2).sName, "p2");
+    EXPECT_EQ(client.Apply(net::kWalkStart, "3;1;"), Fault::kNotApplied) << "nobody else speaks for this machine's player";
+    EXPECT_EQ(client.Apply(net::kWalkStart, "2;1;"), Fault::kNone);
+}
+
+TEST_F(NetReceiveTest, AFallHurtsOnlyOnItsOwnersMachineWhichTellsItWithoutAnAttacker) {
+    constexpr uint16_t kPort = 24670;
+    net::SessionName session{0, "test", 10, "fall"};
+    ASSERT_TRUE(program.Net.CreateServer("Host", 4, session, kPort));
+    TestPeer peer(kPort, net::ProtocolNumber(net::ProtocolVersion()));
+    for (int i = 0; i < 50 && program.Net.Peers() == 0; ++i) {
+        program.Net.Poll();
+        peer.Pump(10);
+    }
+    ASSERT_EQ(program.Net.Peers(), 1u);
+    // Players 1 (this machine's) and 2 (another's) land after a long fall, feet on the floor.
+    constexpr float kStandingY = 560;
+    constexpr double kLongFall = 80;
+    for (int i : {1, 2}) {
+        P(i).Y = kStandingY;
+        P(i).State = clsPlayer::kInAir;
+        game->FallCounter[static_cast<size_t>(i - 1)] = kLongFall;
+    }
+    game->GravityTimer_Tick();
+    EXPECT_EQ(P(1).Health(), 90);
+    EXPECT_EQ(P(2).Health(), 100) << "the other machine tells its own fall";
+    program.Net.Poll();
+    peer.Pump(100);
+    EXPECT_EQ(peer.CountOf(net::kHurt), 1);
+    ASSERT_FALSE(peer.Received.empty());
+    EXPECT_EQ(peer.Received.back(), net::Encode(net::kHurt, "1;10;0;"));
+    program.Net.DestroyDirectPlay();
+}
+
+}  // namespace
