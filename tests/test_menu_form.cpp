@@ -374,10 +374,20 @@ TEST_F(MenuFormTest, AGameSetUpInTheNewGameWindowStartsWithItsChoices) {
     EXPECT_TRUE(host->IsShown(*menu));
 }
 
-TEST_F(MenuFormTest, NewGameWindowCancelledAndInNetworkMode) {
+TEST_F(MenuFormTest, NewGameWindowPreviewCancelAndNetworkMode) {
     Start();
+    // The second map's preview goes missing.
+    const std::string second = MapNameOf(MapEntries(folder.Path()).at(1));
+    std::filesystem::remove(folder.Path() / "mapy" / (second + ".jpg"));
     menu->Open();
-    AnswerGameForm([this](frmGUI_GAME& form) { QueueClickOn(form, form.btnCancel); });
+    AnswerGameForm([this](frmGUI_GAME& form) {
+        ASSERT_NE(form.picPreview.Image, nullptr) << "the first map's JPEG preview";
+        EXPECT_GT(form.picPreview.Image->Width(), 0);
+        form.cmbMapy.SetListIndex(1);
+        form.cmbMapy.Click();
+        EXPECT_EQ(form.picPreview.Image, nullptr) << "no preview, an empty box";
+        QueueClickOn(form, form.btnCancel);
+    });
     ClickItem(0);
     EXPECT_EQ(menu->TakeChoice(), frmGUI_MENU::Choice::None) << "Cancel starts no game";
     EXPECT_EQ(menu->GameForm(), nullptr);
