@@ -381,6 +381,7 @@ TEST_F(MenuFormTest, NewGameWindowPreviewCancelAndNetworkMode) {
     std::filesystem::remove(folder.Path() / "mapy" / (second + ".jpg"));
     menu->Open();
     AnswerGameForm([this](frmGUI_GAME& form) {
+        EXPECT_EQ(form.Left, (host->ScreenWidth() - form.Width) / 2);
         ASSERT_NE(form.picPreview.Image, nullptr) << "the first map's JPEG preview";
         EXPECT_GT(form.picPreview.Image->Width(), 0);
         form.cmbMapy.SetListIndex(1);

@@ -27,9 +27,9 @@ constexpr int32_t kMargin = 14;
 constexpr int32_t kFirstRowTop = 42;
 constexpr int32_t kRowStep = 30;
 constexpr int32_t kRowHeight = 22;
-constexpr int32_t kCaptionWidth = 110;
+constexpr int32_t kCaptionWidth = 118;
 constexpr int32_t kFieldLeft = kMargin + kCaptionWidth + 4;
-constexpr int32_t kFieldWidth = 140;
+constexpr int32_t kFieldWidth = 134;
 constexpr int32_t kPreviewLeft = kFieldLeft + kFieldWidth + 10;
 constexpr int32_t kPreviewHeight = 100;
 constexpr int32_t kInfoTop = kFirstRowTop + 5 * kRowStep + 4;
@@ -117,8 +117,9 @@ void frmGUI_GAME::Form_Load() {
     Width = kWidth;
     Height = kHeight;
     PlaceControls();
-    CentreOnScreen();
 }
+
+void frmGUI_GAME::OnShow(FormHost& /*host*/) { CentreOnScreen(); }
 
 void frmGUI_GAME::PlaceControls() {
     const std::array<controls::Control*, 5> fields{&cmbMapy, &cmbMody, &cmbBotNum, &cmbUI, &txtFrag};

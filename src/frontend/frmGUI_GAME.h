@@ -32,7 +32,8 @@ public:
     /// Set before Form_Load: the form sets up a network game to host (the bots are not chosen here).
     bool NetworkMode = false;
 
-    /// Loads the texts and the look, fills the lists and chooses a usual game; the caller shows it.
+    /// Loads the texts and the look, fills the lists and chooses a usual game; the caller shows it
+    /// (in the middle of the screen).
     void Form_Load();
 
     /// The game the player confirmed, none while the form is open or after Cancel.
@@ -47,6 +48,9 @@ public:
     controls::Label lblInfo;
     controls::PictureButton btnOk;
     controls::PictureButton btnCancel;
+
+protected:
+    void OnShow(FormHost& host) override;
 
 private:
     void cmbMapy_Click();
