@@ -1,18 +1,23 @@
-// The main menu and the results screen on a headless window with the shipped data: the menu driven
-// by queued mouse input, what it does when parts of its data are broken or missing, and a game
-// started from the menu that comes back to it with its results.
+// The main menu, the new-game window and the results screen on a headless window with the shipped
+// data: the menu driven by queued mouse input, what it does when parts of its data are broken or
+// missing, and games set up in the new-game window that come back to the menu with their results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 
 #include "GameRun.h"
 #include "InputEvents.h"
 #include "frontend/FormHost.h"
 #include "frontend/GameCycle.h"
+#include "frontend/NewGameLists.h"
 #include "frontend/clsLanguage.h"
+#include "frontend/frmGUI_GAME.h"
 #include "frontend/frmGUI_MENU.h"
 #include "frontend/frmGUI_RESULTS.h"
 #include "platform/Display.h"
+#include "platform/Keys.h"
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
 
@@ -67,16 +72,49 @@ protected:
     void RunQueue() {
         while (!queue.empty()) host->DoEvents();
     }
-    // The game cycle with one click on item 0 (the game) and no other input.
-    void PlayFromItemZero() {
-        bool clicked = false;
-        host->SetEventSource([&]() -> std::vector<platform::InputEvent> {
-            if (clicked) return {};
-            clicked = true;
-            const MenuPlace& item = menu->Layout().Item(0);
-            return {Mouse(Kind::MouseButtonDown, item.Left + 5, item.Top + 5)};
+    // Input from the queue; each time the new-game window opens, answerForm runs once first (it
+    // queues what the player does there).
+    void AnswerGameForm(std::function<void(frmGUI_GAME&)> answerForm) {
+        host->SetEventSource([this, answerForm, answered = false]() mutable -> std::vector<platform::InputEvent> {
+            frmGUI_GAME* form = menu->GameForm();
+            if (form == nullptr) {
+                answered = false;
+            } else if (!answered) {
+                answered = true;
+                answerForm(*form);
+            }
+            if (clickItemZero) {
+                // Placed by the menu's script when the cycle opens the menu.
+                clickItemZero = false;
+                const MenuPlace& item = menu->Layout().Item(0);
+                return {Mouse(Kind::MouseButtonDown, item.Left + 5, item.Top + 5)};
+            }
+            if (queue.empty()) return {};
+            std::vector<platform::InputEvent> next{queue.front()};
+            queue.pop_front();
+            return next;
+        });
+    }
+    void QueueClickOn(const Form& form, const controls::Control& control) {
+        const int32_t x = form.Left + control.Left + control.Width / 2;
+        const int32_t y = form.Top + control.Top + control.Height / 2;
+        queue.push_back(Mouse(Kind::MouseButtonDown, x, y));
+        queue.push_back(Mouse(Kind::MouseButtonUp, x, y));
+    }
+    // The game cycle with a click on item 0 and, in the new-game window, what setUp queues and a
+    // click on Start; no other input.
+    void PlayFromItemZero(const std::function<void(frmGUI_GAME&)>& setUp = {}) {
+        clickItemZero = true;
+        AnswerGameForm([this, setUp](frmGUI_GAME& form) {
+            if (setUp) setUp(form);
+            QueueClickOn(form, form.btnOk);
         });
         RunGameCycle(*program, *host, *menu);
+    }
+    // The mouse onto a control of a form, then the wheel turned towards later rows by the given count.
+    void WheelDown(const Form& form, const controls::Control& control, int32_t rows) {
+        queue.push_back(Mouse(Kind::MouseMotion, form.Left + control.Left + 2, form.Top + control.Top + 2));
+        queue.push_back(test_input::Wheel(-rows));
     }
     std::vector<int> ShownItems() const {
         std::vector<int> shown;
@@ -93,6 +131,7 @@ protected:
     std::deque<platform::InputEvent> queue;
     std::vector<std::string> boxes;
     int32_t answer = 1;
+    bool clickItemZero = false;
 };
 
 const std::vector<int> kMainItems{0, 1, 2, 3, 4};
@@ -132,8 +171,6 @@ TEST_F(MenuFormTest, ItemsSubmenuCreditsAndQuestionsUnderTheMouse) {
     answer = 1;
     ClickItem(4);
     EXPECT_EQ(menu->TakeChoice(), frmGUI_MENU::Choice::Quit);
-    ClickItem(0);
-    EXPECT_EQ(menu->TakeChoice(), frmGUI_MENU::Choice::SinglePlayer);
 
     const std::vector<std::string> expected{
         "Protokol|Změna protokolu není možná\rv této verzi hry!|0", "Připravujeme|" + program->LangTable->GetText(17) + "|0",
@@ -257,15 +294,120 @@ TEST_F(MenuFormTest, WithoutAGameTheProgramEndsAfterItsMenuPasses) {
 }
 
 TEST_F(MenuFormTest, AGameThatCannotStartLeavesItsErrorForTheMenu) {
-    std::filesystem::remove(folder.Path() / "mapy" / "sklad.vks");
     Start();
     host->SetPassLimit(host->Passes() + 5);
-    PlayFromItemZero();
+    // The chosen map goes missing between listing and starting.
+    PlayFromItemZero([this](frmGUI_GAME& form) {
+        std::filesystem::remove(folder.Path() / "mapy" / (MapNameOf(form.cmbMapy.Text()) + ".vks"));
+    });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes.front().rfind("Chyba|", 0), 0u) << boxes.front();
     EXPECT_NE(boxes.front().find("File not found"), std::string::npos) << boxes.front();
     EXPECT_FALSE(program->GameStarted) << "no game got past its loading";
     EXPECT_TRUE(host->IsShown(*menu));
+}
+
+TEST(NewGameListsTest, BotNumbersFragLimitsMapsAndModes) {
+    std::vector<std::string> bots{"0 botů", "1 bot", "2 boti", "3 boti", "4 boti"};
+    for (int n = 5; n <= kMostBots; ++n) bots.push_back(std::to_string(n) + " botů");
+    EXPECT_EQ(BotNumberEntries(), bots);
+
+    const std::vector<std::pair<std::string, int16_t>> fragLimits{
+        {"15 abc", 15}, {"", 0}, {"abc", 0}, {" 7", 7}, {"-3", 0}, {"99999", 32767}};
+    for (const auto& [text, limit] : fragLimits) EXPECT_EQ(LeadingNumber(text), limit) << text;
+
+    TestFolder folder;
+    folder.Write("mapy/word.vks", "x");
+    folder.Write("mapy/alpha.vks", "x");
+    folder.Write("mapy/word.jpg", "x");
+    EXPECT_EQ(MapEntries(folder.Path()), (std::vector<std::string>{" alpha", " word"}));
+    EXPECT_EQ(MapNameOf(" word"), "word");
+
+    folder.Write("skripta/modes/x.md", "function mode() {}");
+    folder.Write("skripta/modes/x.eng", "Title\r\nWhat it does\r\n");
+    folder.Write("skripta/modes/y.md", "");
+    // The language code as the settings may spell it.
+    const auto modes = ModeEntries(folder.Path(), "Eng");
+    ASSERT_EQ(modes.size(), 2u);
+    EXPECT_EQ(modes[0].Caption, " Title");
+    EXPECT_NE(modes[0].Description.find("What it does"), std::string::npos);
+    EXPECT_EQ(modes[1].Caption, " y") << "a mode without its description is listed by name";
+}
+
+TEST_F(MenuFormTest, AGameSetUpInTheNewGameWindowStartsWithItsChoices) {
+    CommandLine options = Options();
+    options.Frames = 40;
+    Start(options);
+    host->SetPassLimit(host->Passes() + 40);
+    PlayFromItemZero([this](frmGUI_GAME& form) {
+        // What the window offers when it opens.
+        EXPECT_EQ(form.Caption, "Nová hra");
+        EXPECT_EQ(form.cmbMapy.ListIndex(), 0);
+        EXPECT_EQ(form.cmbMody.Text(), " Deathmatch");
+        EXPECT_NE(form.lblInfo.Caption.find("Klasický deathmatch"), std::string::npos) << form.lblInfo.Caption;
+        EXPECT_EQ(form.cmbBotNum.Text(), "5 botů");
+        EXPECT_EQ(form.cmbUI.Items().size(), 6u);
+        EXPECT_EQ(form.cmbUI.Text(), "Průměrňák");
+        EXPECT_EQ(form.txtFrag.Text(), "10");
+
+        const auto& maps = form.cmbMapy.Items();
+        const auto metro = std::find(maps.begin(), maps.end(), " metro");
+        ASSERT_NE(metro, maps.end());
+        WheelDown(form, form.cmbMapy, static_cast<int32_t>(metro - maps.begin()));
+        WheelDown(form, form.cmbMody, -1);
+        WheelDown(form, form.cmbUI, 1);
+        QueueClickOn(form, form.txtFrag);
+        queue.push_back(test_input::Key(platform::Scancode::kBackspace));
+        queue.push_back(test_input::Key(platform::Scancode::kBackspace));
+        queue.push_back(test_input::Typed("5 fragů"));
+    });
+
+    const NewGameChoices& game = menu->NewGame();
+    EXPECT_EQ(game.Map, "metro");
+    EXPECT_EQ(game.Mode, "bazuky");
+    EXPECT_EQ(game.Level, "chytrak");
+    EXPECT_EQ(program->BotCount, 5);
+    EXPECT_EQ(program->FragLimit, 5);
+    EXPECT_EQ(program->Dohled, 40) << "the clever bots' sight";
+    EXPECT_EQ(program->Mod.ReplaceWeaponSpecial, "bazooka") << "the mode's rules";
+    EXPECT_EQ(program->Results.UpperBound(), 6) << "the player and five bots played";
+    EXPECT_TRUE(host->IsShown(*menu));
+}
+
+TEST_F(MenuFormTest, NewGameWindowPreviewCancelAndNetworkMode) {
+    Start();
+    // The second map's preview goes missing.
+    const std::string second = MapNameOf(MapEntries(folder.Path()).at(1));
+    std::filesystem::remove(folder.Path() / "mapy" / (second + ".jpg"));
+    menu->Open();
+    AnswerGameForm([this](frmGUI_GAME& form) {
+        EXPECT_EQ(form.Left, (host->ScreenWidth() - form.Width) / 2);
+        ASSERT_NE(form.picPreview.Image, nullptr) << "the first map's JPEG preview";
+        EXPECT_GT(form.picPreview.Image->Width(), 0);
+        form.cmbMapy.SetListIndex(1);
+        form.cmbMapy.Click();
+        EXPECT_EQ(form.picPreview.Image, nullptr) << "no preview, an empty box";
+        QueueClickOn(form, form.btnCancel);
+    });
+    ClickItem(0);
+    EXPECT_EQ(menu->TakeChoice(), frmGUI_MENU::Choice::None) << "Cancel starts no game";
+    EXPECT_EQ(menu->GameForm(), nullptr);
+
+    ClickItem(1);
+    AnswerGameForm([this](frmGUI_GAME& form) {
+        EXPECT_TRUE(form.NetworkMode);
+        EXPECT_TRUE(form.cmbMapy.Enabled);
+        EXPECT_FALSE(form.cmbBotNum.Enabled);
+        EXPECT_FALSE(form.cmbUI.Enabled);
+        WheelDown(form, form.cmbBotNum, 2);
+        QueueClickOn(form, form.btnOk);
+    });
+    ClickItem(5);
+    EXPECT_EQ(menu->TakeChoice(), frmGUI_MENU::Choice::None) << "no single-player game";
+    EXPECT_EQ(program->BotCount, 5) << "the disabled list kept its choice";
+    EXPECT_EQ(boxes, std::vector<std::string>{"Připravujeme|" + program->LangTable->GetText(17) + "|0"})
+        << "the network game form is still to come";
+    EXPECT_EQ(menu->GameForm(), nullptr);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void RunGameCycle(Program& program, FormHost& host, frmGUI_MENU& menu) {
                 // The game takes the whole window; the menu and any form over it leave first.
                 while (!host.Forms().empty() && host.Forms().back() != &menu) host.Forms().back()->Unload();
                 menu.Unload();
-                const GameResult result = PlaySinglePlayer(program, DefaultSinglePlayer());
+                const GameResult result = PlaySinglePlayer(program, menu.NewGame());
                 if (result.QuitRequested) return;
                 if (!result.Error.empty()) program.PendingError = result.Error;
                 menu.Open();

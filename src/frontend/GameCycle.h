@@ -22,7 +22,7 @@ struct NewGameChoices {
     int16_t FragLimit = 0;
 };
 
-/// The menu's single-player game until the new-game form exists: sklad against five average bots,
+/// The single-player game played when none was set up: sklad against five average bots,
 /// deathmatch to ten frags.
 NewGameChoices DefaultSinglePlayer();
 

@@ -10,6 +10,7 @@
 #include "frontend/ScreenBackend.h"
 #include "frontend/frmGUI_BOX.h"
 #include "frontend/clsLanguage.h"
+#include "frontend/frmGUI_GAME.h"
 #include "frontend/frmGUI_RESULTS.h"
 #include "startup/Program.h"
 #include "startup/mdlLoad.h"
@@ -194,7 +195,10 @@ void frmGUI_MENU::MenuItem_Click(int index) {
     const clsLanguage* texts = m_program.LangTable.get();
     switch (index) {
         case kItemSinglePlayer:
-            m_choice = Choice::SinglePlayer;
+            OpenGameForm(false);
+            break;
+        case kItemHost:
+            OpenGameForm(true);
             break;
         case kItemNetwork:
             RunScript("ShowMP");
@@ -210,9 +214,8 @@ void frmGUI_MENU::MenuItem_Click(int index) {
             }
             break;
         case kItemOptions:
-        case kItemHost:
         case kItemJoin:
-            // The options, new-game and network forms are still to come.
+            // The options and network forms are still to come.
             Notice(TextOrEmpty(texts, kTextComingSoonCaption), TextOrEmpty(texts, kTextComingSoon));
             break;
         case kItemProtocol:
@@ -231,6 +234,22 @@ void frmGUI_MENU::MenuItem_Click(int index) {
             break;
     }
 }
+
+void frmGUI_MENU::OpenGameForm(bool networkMode) {
+    const clsLanguage* texts = m_program.LangTable.get();
+    // The network game form is still to come: confirming in network mode says so.
+    m_game = std::make_unique<frmGUI_GAME>(m_program, m_host, [this, texts] {
+        Notice(TextOrEmpty(texts, kTextComingSoonCaption), TextOrEmpty(texts, kTextComingSoon));
+    });
+    m_game->NetworkMode = networkMode;
+    m_game->Form_Load();
+    m_host.RunModal(*m_game);
+    if (networkMode || !m_game->Confirmed()) return;
+    m_newGame = *m_game->Confirmed();
+    m_choice = Choice::SinglePlayer;
+}
+
+frmGUI_GAME* frmGUI_MENU::GameForm() const { return m_game && m_game->Shown() ? m_game.get() : nullptr; }
 
 void frmGUI_MENU::LightItem(int n) {
     if (m_lighting.Light(n)) m_program.Audio.PlaySound(kHoverSound, clsDirectSound::kNoPosition, 0);

@@ -13,6 +13,7 @@
 #include "controls/Pictures.h"
 #include "frontend/Credits.h"
 #include "frontend/Form.h"
+#include "frontend/GameCycle.h"
 #include "frontend/MenuLayout.h"
 #include "frontend/MenuLighting.h"
 #include "platform/ScriptControl.h"
@@ -21,6 +22,7 @@
 struct Program;
 class FormHost;
 class frmGUI_RESULTS;
+class frmGUI_GAME;
 
 class frmGUI_MENU : public Form {
 public:
@@ -42,6 +44,8 @@ public:
     void Form_Activate();
     /// The choice since the last call, then None.
     Choice TakeChoice();
+    /// The game the new-game window set up (a SinglePlayer choice plays it).
+    const NewGameChoices& NewGame() const { return m_newGame; }
 
     void MenuItem_Click(int index);
     /// Lights item n (-1: none), with the hover sound when the mouse came onto another item.
@@ -54,6 +58,8 @@ public:
     bool HasItemPicture(int n) const;
     /// The results screen of the last game while it is up, else nullptr.
     frmGUI_RESULTS* Results() const { return m_results.get(); }
+    /// The new-game window while it is up, else nullptr.
+    frmGUI_GAME* GameForm() const;
 
     void Draw(FormHost& host) override;
     bool HandleEvent(const platform::InputEvent& event, FormHost& host) override;
@@ -70,6 +76,8 @@ private:
     /// Lights the item under the mouse's last place: a submenu puts other items under a still mouse.
     void LightUnderMouse();
     void StartCredits();
+    /// The new-game window, modal; confirmed outside network mode it sets up the next game.
+    void OpenGameForm(bool networkMode);
     void EndCredits();
     void Notice(const std::string& caption, const std::string& text);
     void DrawCredits(FormHost& host);
@@ -89,6 +97,8 @@ private:
     controls::Label lblMax;
     clsTimer tmrBlend, Timer1;
     std::unique_ptr<frmGUI_RESULTS> m_results;
+    std::unique_ptr<frmGUI_GAME> m_game;
+    NewGameChoices m_newGame = DefaultSinglePlayer();
     Choice m_choice = Choice::None;
     int32_t m_mouseX = -1;
     int32_t m_mouseY = -1;

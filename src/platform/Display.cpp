@@ -225,7 +225,9 @@ const std::string& Display::LastError() const { return m_impl->lastError; }
 std::shared_ptr<Surface> Display::LoadSurface(const std::filesystem::path& bmp, bool texture, uint8_t r, uint8_t g,
                                               uint8_t b) {
     Impl& d = *m_impl;
-    const SdlSurfacePtr loaded(SDL_LoadBMP(bmp.c_str()));
+    // Bitmaps through SDL itself; other pictures (the maps' JPEG previews) through SDL_image.
+    const SdlSurfacePtr loaded(bmp.extension() == ".bmp" || bmp.extension() == ".BMP" ? SDL_LoadBMP(bmp.c_str())
+                                                                                       : IMG_Load(bmp.c_str()));
     if (!loaded) {
         d.lastError = WithSdlError("Nelze načíst " + bmp.string());
         return nullptr;

@@ -111,7 +111,7 @@ public:
     /// Whether the renderer is a hardware one.
     bool IsAccelerated() const;
 
-    /// Loads a BMP. Pixels of the colour (r, g, b) become transparent; (0, 0, 0) stands for magenta
+    /// Loads a BMP (or, by its extension, a JPEG). Pixels of the colour (r, g, b) become transparent; (0, 0, 0) stands for magenta
     /// (255, 0, 255), the game's usual key. With texture, its texture is made at once so that a failure
     /// shows here; otherwise on first use. Returns nullptr with LastError() set when the file is
     /// missing or no bitmap, or the texture cannot be made.
