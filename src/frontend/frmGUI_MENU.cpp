@@ -9,6 +9,7 @@
 #include "frontend/FormHost.h"
 #include "frontend/ScreenBackend.h"
 #include "frontend/frmGUI_BOX.h"
+#include "frontend/frmGUI_OPTIONS.h"
 #include "frontend/clsLanguage.h"
 #include "frontend/frmGUI_RESULTS.h"
 #include "startup/Program.h"
@@ -210,9 +211,12 @@ void frmGUI_MENU::MenuItem_Click(int index) {
             }
             break;
         case kItemOptions:
+            ShowOptions(m_program, m_host);
+            LightUnderMouse();
+            break;
         case kItemHost:
         case kItemJoin:
-            // The options, new-game and network forms are still to come.
+            // The new-game and network forms are still to come.
             Notice(TextOrEmpty(texts, kTextComingSoonCaption), TextOrEmpty(texts, kTextComingSoon));
             break;
         case kItemProtocol:
