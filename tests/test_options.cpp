@@ -1,9 +1,21 @@
 // The options forms' rules: picked colours, the mouse bar, key names and the settings written.
 #include <gtest/gtest.h>
 
+#include "GameRun.h"
+#include "InputEvents.h"
 #include "TestFolder.h"
+#include "frontend/FormHost.h"
+#include "frontend/OptionsDialogs.h"
 #include "frontend/OptionsRules.h"
+#include "platform/Display.h"
+#include "platform/Keys.h"
+#include "startup/Program.h"
 #include "startup/clsINI.h"
+#include "startup/mdlMain.h"
+
+namespace {
+constexpr uint8_t kDikSpace = 57;
+}  // namespace
 
 TEST(OptionsColour, PickedComponentsAreTakenToTwoDecimals) {
     const struct {
@@ -64,4 +76,88 @@ TEST(OptionsKeys, SevenCodesWrittenToTheKeysSection) {
     ASSERT_TRUE(WriteVolumes(ini, -1200, 180));
     EXPECT_STREQ(ini.GetValue("media", "sndvol").c_str(), "-1200");
     EXPECT_STREQ(ini.GetValue("media", "musvol").c_str(), "180");
+}
+
+// The forms themselves on a headless window with the shipped data.
+class OptionsFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::UseHeadlessDrivers();
+        CommandLine options;
+        options.Headless = true;
+        options.FixedStep = true;
+        program = std::make_unique<Program>(folder.Path(), options);
+        ASSERT_EQ(Main(*program), StartupResult::HandedOver);
+        ASSERT_TRUE(program->OpenWindow());
+        host = &program->Forms();
+    }
+
+    GameFolder folder;
+    std::unique_ptr<Program> program;
+    FormHost* host = nullptr;
+};
+
+TEST_F(OptionsFormTest, KeyFormWaitsForAKeyThenWritesTheSevenCodes) {
+    frmGUI_OPTKEY form(*program, *host);
+    form.Form_Load();
+    host->Show(form, true);
+    const uint8_t oldLeft = program->KeyLeft;
+    EXPECT_FALSE(form.KeyName(0).empty()) << "the shipped keymap names the shipped keys";
+
+    form.AwaitKey(2);
+    EXPECT_FALSE(form.OkButton().Enabled);
+    form.Confirm();
+    EXPECT_TRUE(host->IsShown(form)) << "OK does nothing while a key is awaited";
+    host->SetEventSource([] { return std::vector<platform::InputEvent>{test_input::Key(platform::Scancode::kSpace)}; });
+    host->DoEvents();
+    host->SetEventSource({});
+    EXPECT_TRUE(form.OkButton().Enabled);
+    EXPECT_EQ(form.Codes()[2], kDikSpace);
+    EXPECT_EQ(form.KeyName(2), "Space");
+
+    form.Confirm();
+    EXPECT_EQ(program->KeyJump, kDikSpace) << "the next game takes it without a restart";
+    EXPECT_EQ(program->KeyLeft, oldLeft);
+    clsINI ini;
+    ini.FileName = folder.Path() / "config.cfg";
+    EXPECT_STREQ(ini.GetValue("keys", "jump").c_str(), std::to_string(kDikSpace).c_str());
+    EXPECT_STREQ(ini.GetValue("keys", "left").c_str(), std::to_string(oldLeft).c_str());
+}
+
+TEST_F(OptionsFormTest, MouseBarEndsAndAnUnwritableConfigKeepsWhatWasSaved) {
+    const std::string before = folder.Read("config.cfg");
+    // The settings file is replaced through a temporary one next to it; a folder in its place
+    // makes the write fail even for a user who may write anywhere.
+    std::filesystem::create_directory(folder.Path() / "config.cfg.new");
+    frmGUI_MOUSE form(*program, *host);
+    form.Form_Load();
+    form.Bar().SetValue(kMouseBarMin);
+    EXPECT_EQ(form.Text(), "7");
+    form.Bar().SetValue(kMouseBarMax);
+    EXPECT_EQ(form.Text(), "1");
+    host->Show(form, true);
+    form.Confirm();
+    EXPECT_FLOAT_EQ(program->MouseSens, 1.0f);
+    EXPECT_EQ(form.NotSaved(), folder.Path() / "config.cfg") << "the player is told";
+    EXPECT_EQ(folder.Read("config.cfg"), before);
+}
+
+TEST_F(OptionsFormTest, PickingWhiteFromThePaletteGivesOnes) {
+    frmGUI_COLOR form(*program, *host);
+    form.Form_Load();
+    host->Show(form, true);
+    // The palette's brightest corner is white in the shipped picture.
+    program->PlayerColor = {0.5f, 0.5f, 0.5f};
+    bool foundWhite = false;
+    for (int32_t y = 0; y < 128 && !foundWhite; ++y) {
+        for (int32_t x = 0; x < 256 && !foundWhite; ++x) {
+            form.Pick(x, y);
+            foundWhite = form.Chosen() == 0xFFFFFF;
+        }
+    }
+    ASSERT_TRUE(foundWhite);
+    form.Confirm();
+    EXPECT_FLOAT_EQ(program->PlayerColor.R, 1.0f);
+    EXPECT_FLOAT_EQ(program->PlayerColor.G, 1.0f);
+    EXPECT_FLOAT_EQ(program->PlayerColor.B, 1.0f);
 }

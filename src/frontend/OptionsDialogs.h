@@ -30,6 +30,8 @@ public:
     void Run();
 
     bool HandleEvent(const platform::InputEvent& event, FormHost& host) override;
+    /// The settings file that could not be written while the form was up; empty when all were.
+    const std::filesystem::path& NotSaved() const { return m_notSaved; }
 
 protected:
     /// Loads the texts of skripta/lang/<name>_<lang>.lng, the window look and the title, sizes the
