@@ -7,6 +7,8 @@
 #include "frontend/FormHost.h"
 #include "frontend/OptionsDialogs.h"
 #include "frontend/OptionsRules.h"
+#include "frontend/frmGUI_OPTIONS.h"
+#include "startup/PlayerProfile.h"
 #include "platform/Display.h"
 #include "platform/Keys.h"
 #include "startup/Program.h"
@@ -160,4 +162,24 @@ TEST_F(OptionsFormTest, PickingWhiteFromThePaletteGivesOnes) {
     EXPECT_FLOAT_EQ(program->PlayerColor.R, 1.0f);
     EXPECT_FLOAT_EQ(program->PlayerColor.G, 1.0f);
     EXPECT_FLOAT_EQ(program->PlayerColor.B, 1.0f);
+}
+
+TEST_F(OptionsFormTest, OptionsFormListsSkinsAndWritesTheProfileWhenItCloses) {
+    frmGUI_OPTIONS form(*program, *host);
+    form.Form_Load();
+    host->Show(form, true);
+    const auto& skins = form.Skins();
+    ASSERT_FALSE(skins.empty());
+    EXPECT_NE(std::find(skins.begin(), skins.end(), "ninja"), skins.end()) << "listed without .script";
+    form.ChooseSkin(static_cast<int32_t>(std::find(skins.begin(), skins.end(), "ninja") - skins.begin()));
+    form.SetFree(true);
+    EXPECT_TRUE(program->FreeMode) << "taken at once";
+    form.Unload();
+    EXPECT_FALSE(form.ProfileNotSaved());
+
+    program->PlayerSkin.clear();
+    program->FreeMode = false;
+    ASSERT_TRUE(LoadConfig(*program));
+    EXPECT_EQ(program->PlayerSkin, "ninja");
+    EXPECT_TRUE(program->FreeMode);
 }
