@@ -183,3 +183,17 @@ TEST_F(OptionsFormTest, OptionsFormListsSkinsAndWritesTheProfileWhenItCloses) {
     EXPECT_EQ(program->PlayerSkin, "ninja");
     EXPECT_TRUE(program->FreeMode);
 }
+
+TEST_F(OptionsFormTest, SoundFormWritesTheVolumesWhenItCloses) {
+    program->SoundVolume = -700;
+    program->MusicVolume = 90;
+    frmGUI_SOUND form(*program, *host);
+    form.Form_Load();
+    host->Show(form, true);
+    form.Unload();
+    clsINI ini;
+    ini.FileName = folder.Path() / "config.cfg";
+    EXPECT_STREQ(ini.GetValue("media", "sndvol").c_str(), "-700");
+    EXPECT_STREQ(ini.GetValue("media", "musvol").c_str(), "90");
+    EXPECT_TRUE(form.NotSaved().empty());
+}
