@@ -155,7 +155,14 @@ TEST_F(MenuFormTest, ItemsSubmenuCreditsAndQuestionsUnderTheMouse) {
     ClickItem(9);
     EXPECT_EQ(ShownItems(), kMainItems);
 
-    ClickItem(2);
+    // The options form comes up over the menu; Escape closes it again.
+    queue.push_back(Mouse(Kind::MouseMotion, 0, 0));
+    const MenuPlace& options = menu->Layout().Item(2);
+    queue.push_back(Mouse(Kind::MouseButtonDown, options.Left + options.Width / 2, options.Top + options.Height / 2));
+    queue.push_back(Mouse(Kind::MouseButtonUp, options.Left + options.Width / 2, options.Top + options.Height / 2));
+    queue.push_back(test_input::Key(platform::Scancode::kEscape));
+    RunQueue();
+    EXPECT_EQ(host->Forms().back(), menu.get());
     ClickItem(3);
     EXPECT_TRUE(menu->CreditsRoll().Running());
     EXPECT_GT(menu->CreditsRoll().LineCount(), 0u);
@@ -173,7 +180,7 @@ TEST_F(MenuFormTest, ItemsSubmenuCreditsAndQuestionsUnderTheMouse) {
     EXPECT_EQ(menu->TakeChoice(), frmGUI_MENU::Choice::Quit);
 
     const std::vector<std::string> expected{
-        "Protokol|Změna protokolu není možná\rv této verzi hry!|0", "Připravujeme|" + program->LangTable->GetText(17) + "|0",
+        "Protokol|Změna protokolu není možná\rv této verzi hry!|0",
         program->LangTable->GetText(14) + "|" + program->LangTable->GetText(15) + "|1",
         program->LangTable->GetText(14) + "|" + program->LangTable->GetText(15) + "|1"};
     EXPECT_EQ(boxes, expected);
@@ -218,8 +225,9 @@ TEST_F(MenuFormTest, BrokenOrMissingDataLeavesTheMenuUpWithWhatLoaded) {
     queue.push_back(Mouse(Kind::MouseButtonDown, 10, 160));
     RunQueue();
     EXPECT_FALSE(menu->CreditsRoll().Running());
-    ClickItem(2);
-    EXPECT_EQ(boxes.size(), 1u) << "item 2, beside it, still works";
+    answer = 2;
+    ClickItem(4);
+    EXPECT_EQ(boxes.size(), 1u) << "item 4, beside it, still works";
 }
 
 TEST_F(MenuFormTest, ResultsAfterAGameOnceAndTheShotCountsReset) {

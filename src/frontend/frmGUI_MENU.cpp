@@ -9,6 +9,7 @@
 #include "frontend/FormHost.h"
 #include "frontend/ScreenBackend.h"
 #include "frontend/frmGUI_BOX.h"
+#include "frontend/frmGUI_OPTIONS.h"
 #include "frontend/clsLanguage.h"
 #include "frontend/frmGUI_GAME.h"
 #include "frontend/frmGUI_RESULTS.h"
@@ -214,8 +215,11 @@ void frmGUI_MENU::MenuItem_Click(int index) {
             }
             break;
         case kItemOptions:
+            ShowOptions(m_program, m_host);
+            LightUnderMouse();
+            break;
         case kItemJoin:
-            // The options and network forms are still to come.
+            // The network game form is still to come.
             Notice(TextOrEmpty(texts, kTextComingSoonCaption), TextOrEmpty(texts, kTextComingSoon));
             break;
         case kItemProtocol:
