@@ -67,6 +67,11 @@ public:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("run.out")};
     }
 
+    /// Asks the game to end as closing its window would: SDL turns the signal into a quit request.
+    void RequestQuit() const {
+        if (m_pid > 0) kill(m_pid, SIGTERM);
+    }
+
     std::string Dump() const { return folder.Exists("state.json") ? folder.Read("state.json") : ""; }
     std::string DumpOption() const { return "--dump-state '" + (folder.Path() / "state.json").string() + "'"; }
     std::string NetLog() const { return folder.Exists("log/net.htm") ? folder.Read("log/net.htm") : ""; }

@@ -99,16 +99,23 @@ TEST(NetScenario, ThreeMachinesAgreeWhenATenthOfAllDatagramsIsLost) {
 
 TEST(NetScenario, SessionListAndAHostThatLeaves) {
     constexpr uint16_t kPort = 24640;
+    constexpr int kListingSeconds = 30;
     NetGame host, client, lister;
     host.Start("--fixed-step --seed 4 --map jeskyne --mode bazuky --frag-limit 7 --host --port 24640 --title 'Hra - A-B'"
-               " --frames 500 " + host.DumpOption());
+               " --frames 100000 " + host.DumpOption());
     Pause(500);
-    client.Start("--fixed-step --seed 5 --join 127.0.0.1:24640 --frames 5000 " + client.DumpOption());
-    Pause(1500);
-    const RunResult list = lister.folder.Run("--headless --sessions 127.0.0.1 --port " + std::to_string(kPort));
+    client.Start("--fixed-step --seed 5 --join 127.0.0.1:24640 --frames 100000 " + client.DumpOption());
+    // A loaded machine may take seconds to start the client: ask until the host counts it.
+    RunResult list;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kListingSeconds);
+    do {
+        Pause(500);
+        list = lister.folder.Run("--headless --sessions 127.0.0.1 --port " + std::to_string(kPort));
+    } while (!Contains(list.output, "(2 players") && std::chrono::steady_clock::now() < until);
     EXPECT_EQ(list.exitCode, 0) << list.output;
     EXPECT_TRUE(Contains(list.output, "0-jeskyne-7-Hra - A-B, Max. 16 (2 players, 127.0.0.1)")) << list.output;
 
+    host.RequestQuit();
     const RunResult hostRun = host.Wait(30);
     EXPECT_EQ(hostRun.exitCode, 0) << hostRun.output << host.NetLog();
     const RunResult run = client.Wait(20);
