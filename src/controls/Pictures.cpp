@@ -29,8 +29,8 @@ bool IsLeft(const platform::InputEvent& event) { return event.Button == platform
 }  // namespace
 
 void PictureBox::DrawImage(DrawContext& context, const Picture& picture, uint8_t alpha) const {
-    const Box src{0, 0, picture.Width(), picture.Height()};
-    const Box dest = Stretch ? Bounds() : Box{Left, Top, picture.Width(), picture.Height()};
+    const Box src = Source.value_or(Box{0, 0, picture.Width(), picture.Height()});
+    const Box dest = Stretch ? Bounds() : Box{Left, Top, src.Width, src.Height};
     context.Out.DrawPicture(picture, src, context.OnScreen(dest), context.Fade(alpha));
 }
 

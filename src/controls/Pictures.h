@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controls/Control.h"
@@ -15,6 +16,8 @@ namespace controls {
 class PictureBox : public Control {
 public:
     std::shared_ptr<Picture> Image;
+    /// The part of Image shown, in its own pixels; empty shows all of it.
+    std::optional<Box> Source;
     bool Stretch = false;
     uint8_t ImageAlpha = kOpaque;
     std::shared_ptr<Picture> Overlay;

@@ -298,7 +298,9 @@ void frmGUI_SOUND::OnUnload(FormHost& /*host*/) {
 // --- Colour picker ---
 
 void frmGUI_COLOR::Form_Load() {
-    const int32_t paletteTop = kContentTop + kRowHeight;
+    // The hint may take two lines in the narrow form; the palette starts below both.
+    constexpr int32_t kHintRows = 2;
+    const int32_t paletteTop = kContentTop + kHintRows * kRowHeight;
     Prepare("color", kColourFormWidth, paletteTop + kPaletteHeight + kRowHeight * 2 + kButtonHeight + kMargin);
     Caption = m_texts.Text(kTextColourTitle);
     m_palette = ReadFileBytes(m_program.Resolve(kPalettePicture)).value_or("");
@@ -313,7 +315,7 @@ void frmGUI_COLOR::Form_Load() {
     };
     SetUpLabel(lblHint, m_texts.Text(kTextColourHint));
     lblHint.Font = kPickerFont;
-    lblHint.Move(kMargin, kContentTop, kPaletteWidth, kRowHeight);
+    lblHint.Move(kMargin, kContentTop, kPaletteWidth, kHintRows * kRowHeight);
     SetUpLabel(lblChosen, m_texts.Text(kTextColourChosen));
     lblChosen.Font = kPickerFont;
     lblChosen.Move(kMargin, paletteTop + kPaletteHeight + 8, kPaletteWidth - kSwatchSize, kRowHeight);

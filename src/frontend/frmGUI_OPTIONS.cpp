@@ -136,6 +136,9 @@ void frmGUI_OPTIONS::ChooseSkin(int32_t index) {
     }
     m_program.PlayerSkin = cmbSkins.Items()[static_cast<size_t>(index)];
     picHead.Image = m_host.LoadPicture("\\gfx\\" + m_program.PlayerSkin + "\\hlava.bmp");
+    // The head picture holds the head facing each way side by side; the preview shows the first.
+    picHead.Source.reset();
+    if (picHead.Image) picHead.Source = controls::Box{0, 0, picHead.Image->Height(), picHead.Image->Height()};
 }
 
 void frmGUI_OPTIONS::TakeName() {
