@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace controls {
@@ -46,6 +47,8 @@ public:
     virtual ~Picture() = default;
     virtual int32_t Width() const = 0;
     virtual int32_t Height() const = 0;
+    /// The colour (0xRRGGBB) at (x, y) of the picture; nullopt outside it.
+    virtual std::optional<uint32_t> PixelAt(int32_t x, int32_t y) const = 0;
 };
 
 class Backend {

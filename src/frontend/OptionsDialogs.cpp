@@ -303,7 +303,6 @@ void frmGUI_COLOR::Form_Load() {
     const int32_t paletteTop = kContentTop + kHintRows * kRowHeight;
     Prepare("color", kColourFormWidth, paletteTop + kPaletteHeight + kRowHeight * 2 + kButtonHeight + kMargin);
     Caption = m_texts.Text(kTextColourTitle);
-    m_palette = ReadFileBytes(m_program.Resolve(kPalettePicture)).value_or("");
     picColor.Image = m_host.LoadPicture(kPalettePicture);
     picColor.Move(kMargin, paletteTop, kPaletteWidth, kPaletteHeight);
     picColor.MouseDown = [this](int32_t x, int32_t y, int32_t /*button*/) {
@@ -339,7 +338,8 @@ bool frmGUI_COLOR::HandleEvent(const platform::InputEvent& event, FormHost& host
 }
 
 void frmGUI_COLOR::Pick(int32_t x, int32_t y) {
-    if (const auto rgb = BmpPixel(m_palette, x, y)) m_chosen = PickedFromRgb(*rgb);
+    if (!picColor.Image) return;
+    if (const auto rgb = picColor.Image->PixelAt(x, y)) m_chosen = PickedFromRgb(*rgb);
 }
 
 void frmGUI_COLOR::Confirm() {

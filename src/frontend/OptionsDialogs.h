@@ -129,7 +129,6 @@ public:
     uint32_t Chosen() const { return m_chosen; }
 
 private:
-    std::string m_palette;
     bool m_picking = false;
     uint32_t m_chosen = 0;
     controls::PictureBox picColor;

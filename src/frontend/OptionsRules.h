@@ -53,6 +53,3 @@ bool WriteKeyCodes(const clsINI& ini, const std::array<uint8_t, kBoundActions>& 
 /// Writes the volumes to section "media"; false when one cannot be written.
 bool WriteVolumes(const clsINI& ini, int16_t soundVolume, int16_t musicVolume);
 
-/// The colour (0xRRGGBB) at (x, y) of an uncompressed 24-bit BMP file's bytes, counted from the
-/// picture's top-left corner; nullopt outside the picture or for another kind of file.
-std::optional<uint32_t> BmpPixel(std::string_view bytes, int32_t x, int32_t y);

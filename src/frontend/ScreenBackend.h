@@ -17,6 +17,7 @@ public:
     explicit ScreenPicture(std::shared_ptr<platform::Surface> surface) : m_surface(std::move(surface)) {}
     int32_t Width() const override { return m_surface->Width(); }
     int32_t Height() const override { return m_surface->Height(); }
+    std::optional<uint32_t> PixelAt(int32_t x, int32_t y) const override { return m_surface->PixelAt(x, y); }
     platform::Surface& Surface() const { return *m_surface; }
 
 private:

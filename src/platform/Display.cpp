@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <array>
 #include <cmath>
@@ -110,6 +111,25 @@ Surface::Surface(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 Surface::~Surface() = default;
 int32_t Surface::Width() const { return m_state->pixels->w; }
 int32_t Surface::Height() const { return m_state->pixels->h; }
+
+std::optional<uint32_t> Surface::PixelAt(int32_t x, int32_t y) const {
+    SDL_Surface* pixels = m_state->pixels.get();
+    if (x < 0 || y < 0 || x >= pixels->w || y >= pixels->h) return std::nullopt;
+    if (SDL_LockSurface(pixels) != 0) return std::nullopt;
+    const int bytes = pixels->format->BytesPerPixel;
+    const auto* at = static_cast<const uint8_t*>(pixels->pixels) + static_cast<ptrdiff_t>(y) * pixels->pitch +
+                     static_cast<ptrdiff_t>(x) * bytes;
+    uint32_t raw = 0;
+    // The pixel's bytes in memory order, as SDL's own pixel formats read them on this machine.
+    std::memcpy(reinterpret_cast<uint8_t*>(&raw) + (SDL_BYTEORDER == SDL_BIG_ENDIAN ? 4 - bytes : 0), at,
+                static_cast<size_t>(bytes));
+    SDL_UnlockSurface(pixels);
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    SDL_GetRGB(raw, pixels->format, &r, &g, &b);
+    return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
+}
 
 Display::Display() : m_impl(std::make_unique<Impl>()) {}
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Geometry.h"
@@ -74,6 +75,8 @@ public:
 
     int32_t Width() const;
     int32_t Height() const;
+    /// The colour (0xRRGGBB) of the kept pixel at (x, y); nullopt outside the picture.
+    std::optional<uint32_t> PixelAt(int32_t x, int32_t y) const;
 
 private:
     friend class Display;
