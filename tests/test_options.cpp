@@ -256,6 +256,7 @@ TEST_F(OptionsFormTest, WhatTheFormsChangeIsPlayedInTheNextGameWithoutARestart) 
     }
 
     program->Options.Frames = kPasses;
+    program->Rng.Seed(1);  // the same swap point every run
     frmEngine engine(*program, "metro");
     clsPlayer& local = program->Players.At(program->LocalPlayer);
     const auto mapX = [&] { return local.X() - static_cast<float>(engine.GetGame().world.MapOffsetX); };
