@@ -1,15 +1,18 @@
-// The options forms' rules: picked colours, the mouse bar, key names and the settings written.
+// The options forms' rules: picked colours, the mouse bar, key names, the settings written, and the
+// next game in the same run playing with what the forms changed.
 #include <gtest/gtest.h>
 
 #include "GameRun.h"
 #include "InputEvents.h"
 #include "TestFolder.h"
+#include "engine/frmEngine.h"
 #include "frontend/FormHost.h"
 #include "frontend/OptionsDialogs.h"
 #include "frontend/OptionsRules.h"
 #include "frontend/frmGUI_OPTIONS.h"
 #include "startup/PlayerProfile.h"
 #include "platform/Display.h"
+#include "platform/Input.h"
 #include "platform/Keys.h"
 #include "startup/Program.h"
 #include "startup/clsINI.h"
@@ -196,4 +199,87 @@ TEST_F(OptionsFormTest, SoundFormWritesTheVolumesWhenItCloses) {
     EXPECT_STREQ(ini.GetValue("media", "sndvol").c_str(), "-700");
     EXPECT_STREQ(ini.GetValue("media", "musvol").c_str(), "90");
     EXPECT_TRUE(form.NotSaved().empty());
+}
+
+TEST_F(OptionsFormTest, WhatTheFormsChangeIsPlayedInTheNextGameWithoutARestart) {
+    // The same program plays the next game: nothing the forms set may be held from start-up.
+    constexpr int kSettle = 10;     // the player has spawned
+    constexpr int kOldKeyUntil = 40;
+    constexpr int kPasses = 80;
+    const uint8_t oldLeft = program->KeyLeft;
+    const auto clickOn = [](const Form& form, const controls::Control& control) {
+        const int32_t x = form.Left + control.Left + control.Width / 2;
+        const int32_t y = form.Top + control.Top + control.Height / 2;
+        return std::vector<platform::InputEvent>{test_input::Mouse(test_input::Kind::MouseButtonDown, x, y),
+                                                 test_input::Mouse(test_input::Kind::MouseButtonUp, x, y)};
+    };
+    const auto feed = [this](std::vector<platform::InputEvent> events) {
+        for (const auto& event : events) {
+            host->SetEventSource([event] { return std::vector<platform::InputEvent>{event}; });
+            host->DoEvents();
+        }
+        host->SetEventSource({});
+    };
+
+    {
+        frmGUI_OPTKEY keys(*program, *host);
+        keys.Form_Load();
+        host->Show(keys, true);
+        keys.AwaitKey(0);
+        feed({test_input::Key(platform::Scancode::kLeft)});
+        keys.Confirm();
+    }
+    const uint8_t newLeft = platform::Input::DikOf(platform::Scancode::kLeft);
+    ASSERT_NE(newLeft, oldLeft);
+    PlayerColour picked;
+    {
+        frmGUI_OPTIONS options(*program, *host);
+        options.Form_Load();
+        host->Show(options, true);
+        {
+            // The colour form opens over the options form, which keeps the colour in the profile.
+            frmGUI_COLOR colour(*program, *host);
+            colour.Form_Load();
+            host->Show(colour, true);
+            colour.Pick(0, 64);  // the palette's red edge
+            colour.Confirm();
+            picked = program->PlayerColor;
+        }
+        const auto& skins = options.Skins();
+        options.ChooseSkin(static_cast<int32_t>(std::find(skins.begin(), skins.end(), "ninja") - skins.begin()));
+        std::vector<platform::InputEvent> typing = clickOn(options, options.NameButton());
+        typing.insert(typing.end(), 12, test_input::Key(platform::Scancode::kBackspace));
+        typing.push_back(test_input::Typed("Zuzana"));
+        typing.push_back(test_input::Key(platform::Scancode::kReturn));
+        feed(typing);
+        options.Unload();
+    }
+
+    program->Options.Frames = kPasses;
+    program->Rng.Seed(1);  // the same swap point every run
+    frmEngine engine(*program, "metro");
+    clsPlayer& local = program->Players.At(program->LocalPlayer);
+    const auto mapX = [&] { return local.X() - static_cast<float>(engine.GetGame().world.MapOffsetX); };
+    int polls = 0;
+    float atStart = 0;
+    float afterOldKey = 0;
+    float atEnd = 0;
+    engine.DirectInputObject().ReadKeyboard = [&](platform::KeyboardState& state) {
+        state.fill(0);
+        ++polls;
+        if (polls == kSettle) atStart = mapX();
+        if (polls == kOldKeyUntil) afterOldKey = mapX();
+        if (polls >= kSettle) state[polls < kOldKeyUntil ? oldLeft : newLeft] = platform::kPressed;
+        atEnd = mapX();
+    };
+    const GameResult result = engine.Run();
+    ASSERT_TRUE(result.Error.empty()) << result.Error;
+    EXPECT_FLOAT_EQ(afterOldKey, atStart) << "the key given up no longer walks";
+    EXPECT_LT(atEnd, afterOldKey - 10.0f) << "the new key walks left";
+    EXPECT_EQ(local.sName, "Zuzana");
+    EXPECT_EQ(local.Skin(), "ninja");
+    EXPECT_FLOAT_EQ(local.R, picked.R);
+    EXPECT_FLOAT_EQ(local.G, picked.G);
+    EXPECT_FLOAT_EQ(local.b, picked.B);
+    EXPECT_GT(picked.R, picked.B) << "a red was picked, not the old colour";
 }

@@ -24,6 +24,8 @@ public:
     bool ProfileNotSaved() const { return m_profileNotSaved; }
 
     const std::vector<std::string>& Skins() const { return cmbSkins.Items(); }
+    /// The name's button, which starts and ends editing the name in its box.
+    const controls::PictureButton& NameButton() const { return btnName; }
     /// Chooses a skin by its list row: the head preview follows and the setting is taken.
     void ChooseSkin(int32_t index);
     /// Ends editing the name, taking it from the box.
