@@ -39,19 +39,26 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
     return std::make_pair(Trim(trimmed.substr(0, eq)), Trim(trimmed.substr(eq + 1)));
 }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& file) {
-    // A folder (or anything else that is no file) in the file's place reads as a missing file;
-    // reading one would throw from inside the stream.
+// The file's lines; nothing when a file is there but cannot be read. A folder (or anything else
+// that is no file) in the file's place reads as a missing file; reading one would throw from
+// inside the stream.
+std::optional<std::vector<std::string>> TryReadLines(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return {};
+    if (!std::filesystem::is_regular_file(file, ec)) return std::vector<std::string>{};
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
+    if (!in) return std::nullopt;
     try {
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
         return text::SplitLines(text::FromFileBytes(bytes));
     } catch (const std::ios_base::failure&) {
-        return {};
+        return std::nullopt;
     }
+}
+
+// An unreadable file reads as an empty one: every key gets its fallback.
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    return TryReadLines(file).value_or(std::vector<std::string>{});
 }
 
 // Drops one pair of matching quotes around a value, as the system call does.
@@ -100,7 +107,10 @@ std::string GetProfileString(const std::filesystem::path& file, std::string_view
 
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value) {
-    std::vector<std::string> lines = ReadLines(file);
+    // Rewriting a file that exists but could not be read would leave only this one key in it.
+    std::optional<std::vector<std::string>> read = TryReadLines(file);
+    if (!read) return false;
+    std::vector<std::string> lines = std::move(*read);
     const std::string entry = std::string(key) + "=" + std::string(value);
 
     std::optional<size_t> sectionLine;
