@@ -3,6 +3,7 @@
 
 #include "frontend/FormHost.h"
 #include "frontend/frmGUI_BOX.h"
+#include "net/NetMessage.h"
 #include "platform/Files.h"
 #include "startup/PlayerProfile.h"
 #include "startup/Program.h"
@@ -46,7 +47,11 @@ constexpr int16_t kTextClose = 12;
 constexpr int16_t kTextPreview = 13;
 
 const controls::Font kTextFont{"Verdana", 10, false};
-constexpr controls::Colour kWhite{255, 255, 255};
+// A name longer than this would not fit on the HUD's top line, and the network refuses names over
+// its byte limit; every letter the fonts draw takes at most three bytes in UTF-8.
+constexpr size_t kNameLength = 20;
+constexpr size_t kMaxUtf8BytesPerLetter = 3;
+static_assert(kNameLength * kMaxUtf8BytesPerLetter <= net::kMaxNameBytes);
 
 uint8_t ColourByte(float component) {
     return static_cast<uint8_t>(std::clamp(component, 0.0f, 1.0f) * static_cast<float>(controls::kOpaque));
@@ -62,6 +67,7 @@ void frmGUI_OPTIONS::Form_Load() {
     SetUpLabel(lblName, m_texts.Text(kTextName));
     lblName.Move(kMargin, kTop + 3, kLabelWidth, kFieldHeight);
     txtName.Font = kTextFont;
+    txtName.MaxLength = kNameLength;
     txtName.SetText(m_program.PlayerName);
     txtName.Enabled = false;
     txtName.Enter = [this] { TakeName(); };
