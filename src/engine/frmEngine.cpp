@@ -7,6 +7,7 @@
 #include "core/Convert.h"
 #include "core/GameError.h"
 #include "engine/GameMusic.h"
+#include "engine/HudFigures.h"
 #include "engine/ReleaseSteps.h"
 #include "frontend/clsLanguage.h"
 #include "platform/Dialog.h"
@@ -379,7 +380,7 @@ void frmEngine::DrawHudTexts() {
         constexpr auto kStatusY = static_cast<int16_t>(kMessageTop + kMessagePitch * Game::kMessageLines + kStatusGap);
         m_graphics.DrawText(m_game.StatusText, 0, kStatusY, 1, 1.0f, 0.8f, 0.2f, 4);
     }
-    m_graphics.DrawText(std::to_string(local->Health()) + "%", 11, static_cast<int16_t>(h - 41), 0, kWhite, kWhite,
+    m_graphics.DrawText(HealthFigure(local->Health()), 11, static_cast<int16_t>(h - 41), 0, kWhite, kWhite,
                         kWhite, 7);
     m_graphics.DrawText(std::to_string(local->Frags()), static_cast<float>(m_program.ScreenW - 70),
                         static_cast<int16_t>(h - 47), 0, 1.0f, 0.1f, 0.1f, 0);
