@@ -388,8 +388,11 @@ void frmEngine::DrawHudTexts() {
                         static_cast<int16_t>(h - 41), 0, kWhite, kWhite, kWhite, 8);
     if (m_chatOpen) {
         constexpr int kChatRise = 100;
+        // The letters of the large font fill their cells but for four pixels: packed any tighter, each
+        // outline cuts into the letter before it and the line being typed turns to mush.
+        constexpr int16_t kChatReduction = 4;
         m_graphics.DrawText(TextOrEmpty(m_program.LangTable.get(), kTextChat) + local->sName + ": " + m_chatText + "_", 10,
-                            static_cast<int16_t>(h - kChatRise), 0, kWhite, kWhite, kWhite, 10);
+                            static_cast<int16_t>(h - kChatRise), 0, kWhite, kWhite, kWhite, kChatReduction);
     }
     for (int i = 0; i < Game::kMessageLines; ++i) {
         const std::string& line = m_game.Messages[static_cast<size_t>(i)];
