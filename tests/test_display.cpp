@@ -626,4 +626,44 @@ TEST_F(GameDisplayTest, NamesStandOverTheOtherPlayersAndAnArrowOverTheLocalOne) 
     }
 }
 
+TEST_F(GameDisplayTest, TheArrowStaysWholeInACrowd) {
+    Open(320, 240);
+    // The arrow bobs with the clock; a still clock draws it at the same height each time.
+    program.Clock = std::make_unique<platform::VirtualClock>();
+    clsPlayer& local = program.Players.At(1);
+    clsPlayer& other = program.Players.At(2);
+    local.Player = 1;
+    other.Player = 2;
+    // The other player stands where the local one does, so his name lies over the arrow.
+    for (clsPlayer* player : {&local, &other}) {
+        player->SetX(160);
+        player->Y = 150;
+        player->sName = "Wwwwwww";
+        player->SetRGB(0.2f, 0.2f, 1);
+    }
+    const auto yellowOverLocal = [&] {
+        constexpr int kBand = 50;
+        constexpr int kHalfWidth = 30;
+        constexpr uint32_t kLight = 200;
+        constexpr uint32_t kDim = 150;
+        graphics.Display().FillBlack();
+        graphics.DrawNameTags(program.Players);
+        int yellow = 0;
+        const int headX = static_cast<int>(local.Head_X());
+        const int headY = static_cast<int>(local.Head_Y());
+        for (int y = headY - kBand; y < headY; ++y) {
+            for (int x = headX - kHalfWidth; x < headX + kHalfWidth; ++x) {
+                const uint32_t rgb = graphics.Display().ReadPixel(x, y);
+                if ((rgb >> 16 & 0xFF) > kLight && (rgb >> 8 & 0xFF) > kLight && (rgb & 0xFF) < kDim) ++yellow;
+            }
+        }
+        return yellow;
+    };
+    program.ShowNames = false;
+    const int alone = yellowOverLocal();
+    program.ShowNames = true;
+    EXPECT_GT(alone, 0);
+    EXPECT_EQ(yellowOverLocal(), alone);
+}
+
 }  // namespace

@@ -88,7 +88,9 @@ int InkWidth(const std::vector<uint8_t>& bmp, int cellW, int cellH, unsigned cha
 }
 
 // Text is advanced by whole cells, so letters narrower than their cell read as "V e d e": an
-// ordinary letter with its outline must leave at most a few pixels of its cell empty.
+// ordinary letter with its outline must leave at most a few pixels of its cell empty. The narrow
+// letters are in the list because a proportional "i" or "l" leaves a gap on each side that splits
+// a word ("N i n j a") even when the round letters fill their cells.
 TEST(Text, ShippedFontLettersFillTheirCells) {
     struct Case {
         const char* file;
@@ -101,8 +103,8 @@ TEST(Text, ShippedFontLettersFillTheirCells) {
         ASSERT_TRUE(in) << c.file;
         const std::vector<uint8_t> bmp((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_EQ(bmp[28], 24) << c.file;
-        // "n", "o", "e", "V" and the Czech "á" (0xE1) and "Č" (0xC8).
-        for (const unsigned char ch : std::string("noeV\xE1\xC8")) {
+        // "n", "o", "e", "V", "i", "l" and the Czech "á" (0xE1), "Č" (0xC8) and "í" (0xED).
+        for (const unsigned char ch : std::string("noeVil\xE1\xC8\xED")) {
             const int ink = InkWidth(bmp, c.cellW, c.cellH, ch);
             EXPECT_GE(ink, c.cellW - kMostEmpty) << c.file << " character " << static_cast<int>(ch);
             EXPECT_LE(ink, c.cellW) << c.file << " character " << static_cast<int>(ch);

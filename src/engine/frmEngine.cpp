@@ -7,6 +7,7 @@
 #include "core/Convert.h"
 #include "core/GameError.h"
 #include "engine/GameMusic.h"
+#include "engine/HudFigures.h"
 #include "engine/ReleaseSteps.h"
 #include "frontend/clsLanguage.h"
 #include "platform/Dialog.h"
@@ -379,7 +380,7 @@ void frmEngine::DrawHudTexts() {
         constexpr auto kStatusY = static_cast<int16_t>(kMessageTop + kMessagePitch * Game::kMessageLines + kStatusGap);
         m_graphics.DrawText(m_game.StatusText, 0, kStatusY, 1, 1.0f, 0.8f, 0.2f, 4);
     }
-    m_graphics.DrawText(std::to_string(local->Health()) + "%", 11, static_cast<int16_t>(h - 41), 0, kWhite, kWhite,
+    m_graphics.DrawText(HealthFigure(local->Health()), 11, static_cast<int16_t>(h - 41), 0, kWhite, kWhite,
                         kWhite, 7);
     m_graphics.DrawText(std::to_string(local->Frags()), static_cast<float>(m_program.ScreenW - 70),
                         static_cast<int16_t>(h - 47), 0, 1.0f, 0.1f, 0.1f, 0);
@@ -387,8 +388,11 @@ void frmEngine::DrawHudTexts() {
                         static_cast<int16_t>(h - 41), 0, kWhite, kWhite, kWhite, 8);
     if (m_chatOpen) {
         constexpr int kChatRise = 100;
+        // The letters of the large font fill their cells but for four pixels: packed any tighter, each
+        // outline cuts into the letter before it and the line being typed turns to mush.
+        constexpr int16_t kChatReduction = 4;
         m_graphics.DrawText(TextOrEmpty(m_program.LangTable.get(), kTextChat) + local->sName + ": " + m_chatText + "_", 10,
-                            static_cast<int16_t>(h - kChatRise), 0, kWhite, kWhite, kWhite, 10);
+                            static_cast<int16_t>(h - kChatRise), 0, kWhite, kWhite, kWhite, kChatReduction);
     }
     for (int i = 0; i < Game::kMessageLines; ++i) {
         const std::string& line = m_game.Messages[static_cast<size_t>(i)];

@@ -331,20 +331,15 @@ void GraphicsLayer::DrawNameTags(const PlayerArray& players) {
     const float cellHeight = kFontMetrics[kTagFont].CellHeight;
     const double phase = m_program.Clock->Milliseconds() / kBobPeriod * 2 * std::numbers::pi;
     const float bob = static_cast<float>(std::round(kBobHeight * std::sin(phase)));
+    const auto headCentre = [](const clsPlayer& player) {
+        return player.Head_X() + static_cast<float>(player.Geometry().Head.framew) / 2;
+    };
     for (int i = 1; i <= players.UpperBound(); ++i) {
         const clsPlayer* player = players.Find(i);
-        if (!player || player->Player == 0 || player->Death()) continue;
-        const float centreX = player->Head_X() + static_cast<float>(player->Geometry().Head.framew) / 2;
-        const float headTop = player->Head_Y();
-        if (i == m_program.LocalPlayer) {
-            const auto w = static_cast<int16_t>(m_arrow->Width());
-            const auto h = static_cast<int16_t>(m_arrow->Height());
-            const float x = std::round(centreX - static_cast<float>(w) / 2);
-            const float y = headTop - kArrowGap - static_cast<float>(h) + bob;
-            if (MayBeVisible(x, y, w, h, ScreenW(), ScreenH())) DrawSprite(*m_arrow, x, y, {0, 0, w, h}, w, h, 1, w, h);
-            continue;
-        }
+        if (!player || player->Player == 0 || player->Death() || i == m_program.LocalPlayer) continue;
         if (!m_program.ShowNames || player->sName.empty()) continue;
+        const float centreX = headCentre(*player);
+        const float headTop = player->Head_Y();
         const int32_t width = TextWidth(player->sName, kTagFont, kTagReduction);
         const float x = std::round(centreX - static_cast<float>(width) / 2);
         const float y = headTop - kTagGap - cellHeight;
@@ -353,6 +348,14 @@ void GraphicsLayer::DrawNameTags(const PlayerArray& players) {
         // The glyphs carry a dark rim; the shadow under it keeps the name clear of busy walls.
         DrawShadowedText(player->sName, x, static_cast<int16_t>(y), kTagFont, {r, g, b}, kTagReduction, kShadow);
     }
+    // The arrow comes last: in a crowd the names of those around him would otherwise cover it.
+    const clsPlayer* local = players.Find(m_program.LocalPlayer);
+    if (!local || local->Player == 0 || local->Death()) return;
+    const auto w = static_cast<int16_t>(m_arrow->Width());
+    const auto h = static_cast<int16_t>(m_arrow->Height());
+    const float x = std::round(headCentre(*local) - static_cast<float>(w) / 2);
+    const float y = local->Head_Y() - kArrowGap - static_cast<float>(h) + bob;
+    if (MayBeVisible(x, y, w, h, ScreenW(), ScreenH())) DrawSprite(*m_arrow, x, y, {0, 0, w, h}, w, h, 1, w, h);
 }
 
 void GraphicsLayer::DrawPauseText(const std::string& text) {

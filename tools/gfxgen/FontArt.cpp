@@ -1,7 +1,8 @@
 // The game's bitmap fonts: Windows-1250 characters from code 32 on, in a 16x16 grid of equal
 // cells, white with a 1-pixel near-black outline so the game can tint them by multiplying.
 // Glyphs come from DejaVu Sans Bold through SDL_ttf, at the largest point size at which the text
-// characters, accents and descenders included, fit their cells.
+// characters, accents and descenders included, fit their cells; the narrow letters come from the
+// face's monospaced cut, whose slab-footed i, l, j, r and t are drawn to fill a fixed cell.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -49,8 +50,14 @@ constexpr int kLastAscii = 126;
 constexpr std::u32string_view kCzechLetters = U"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž";
 constexpr std::u32string_view kWidestLetters = U"MWmw";
 // The letter of ordinary width that the face is widened by: it fills its cell, wider letters are
-// squeezed to the same width and narrow ones (i, l, r) keep their proportion.
+// squeezed to the same width and the rest are widened by the same factor.
 constexpr char32_t kMeasureLetter = U'n';
+// The game advances every character by the same cell, so a proportional i, l or j stands in a wide
+// gap and a word reads as spaced-out letters. A glyph narrower than this share of the measure
+// letter is taken from the monospaced cut instead, when that one is wider.
+constexpr int kNarrowNumerator = 3;
+constexpr int kNarrowDenominator = 4;
+constexpr const char* kSlabFile = "DejaVuSansMono-Bold.ttf";
 
 struct FontStyle {
     const char* file;
@@ -148,11 +155,21 @@ std::optional<Glyph> RenderCharacter(TTF_Font* font, const FontStyle& style, cha
     return RenderGlyph(font, ch);
 }
 
-GlyphSet RenderAll(TTF_Font* font, const FontStyle& style) {
+bool IsNarrow(const Glyph& g, int measureWidth) {
+    return g.width * kNarrowDenominator < measureWidth * kNarrowNumerator;
+}
+
+GlyphSet RenderAll(TTF_Font* font, TTF_Font* slab, const FontStyle& style) {
     GlyphSet set;
+    const std::optional<Glyph> measure = RenderGlyph(font, kMeasureLetter);
+    const int measureWidth = measure ? measure->width : 0;
     for (int code = kFirstCode; code <= kLastCode; ++code) {
         const char32_t ch = CharacterOf(code);
         std::optional<Glyph> g = RenderCharacter(font, style, ch);
+        if (g && IsNarrow(*g, measureWidth)) {
+            std::optional<Glyph> wider = RenderCharacter(slab, style, ch);
+            if (wider && wider->width > g->width) g = std::move(wider);
+        }
         if (g && SetsHeight(ch)) {
             set.above = std::max(set.above, g->baseline);
             set.below = std::max(set.below, g->height - g->baseline);
@@ -165,12 +182,13 @@ GlyphSet RenderAll(TTF_Font* font, const FontStyle& style) {
 }
 
 // The largest size at which the text characters fit their cells.
-GlyphSet FitFont(TTF_Font* font, const FontStyle& style) {
+GlyphSet FitFont(TTF_Font* font, TTF_Font* slab, const FontStyle& style) {
     const int maxBodyH = style.cellH - 2 * kOutlineWidth;
     const int maxBodyW = style.cellW - kSideRoom;
     for (int size = kLargestSize; size >= kSmallestSize; --size) {
-        if (TTF_SetFontSize(font, size) != 0) throw std::runtime_error(TTF_GetError());
-        GlyphSet set = RenderAll(font, style);
+        if (TTF_SetFontSize(font, size) != 0 || TTF_SetFontSize(slab, size) != 0)
+            throw std::runtime_error(TTF_GetError());
+        GlyphSet set = RenderAll(font, slab, style);
         if (set.above + set.below <= maxBodyH && set.widest <= maxBodyW) return set;
     }
     throw std::runtime_error(std::string("no size of ") + style.file + " fits its font cells");
@@ -193,16 +211,21 @@ void PlaceGlyph(Canvas& cell, const Glyph& g, int baselineY) {
                 cell.Set(x0 + x, y0 + y, WithAlpha(Rgb(255, 255, 255), a / 255.0f));
 }
 
-Canvas PaintFont(const FontStyle& style) {
-    const std::string path = std::string(kFontDir) + style.file;
+FontPtr OpenFace(const char* file, const FontStyle& style) {
+    const std::string path = std::string(kFontDir) + file;
     if (!std::filesystem::exists(path))
         throw std::runtime_error("font " + path +
                                  " is missing; install the fonts-dejavu-core package");
     FontPtr font(TTF_OpenFont(path.c_str(), kLargestSize));
     if (!font) throw std::runtime_error("cannot open " + path + ": " + TTF_GetError());
     TTF_SetFontHinting(font.get(), style.small ? TTF_HINTING_MONO : TTF_HINTING_NORMAL);
+    return font;
+}
 
-    const GlyphSet set = FitFont(font.get(), style);
+Canvas PaintFont(const FontStyle& style) {
+    const FontPtr font = OpenFace(style.file, style);
+    const FontPtr slab = OpenFace(kSlabFile, style);
+    const GlyphSet set = FitFont(font.get(), slab.get(), style);
     const int maxBodyW = style.cellW - kSideRoom;
     // One baseline for the whole font, with any spare rows shared above and below.
     const int spare = style.cellH - 2 * kOutlineWidth - set.above - set.below;

@@ -65,8 +65,8 @@ constexpr float kIconSkullY = 14.5f;
 constexpr float kIconSkullSize = 6.6f;
 
 // ---- local player's arrow --------------------------------------------------------------------
-constexpr int kArrowW = 22;
-constexpr int kArrowH = 17;
+constexpr int kArrowW = 32;
+constexpr int kArrowH = 24;
 constexpr float kArrowInset = 1.5f;
 constexpr Color kArrowTop = Rgb(255, 250, 190);
 

@@ -28,7 +28,7 @@ const Asset kAssets[] = {
     {"gfx/misc/frags.bmp", 40, 40, Backdrop::Magenta, PaintFragsIcon},
     {"gfx/misc/life.bmp", 100, 66, Backdrop::Opaque, PaintLifeBar},
     {"gfx/misc/marker.bmp", 30, 80, Backdrop::Magenta, PaintMarker},
-    {"gfx/misc/arrow.bmp", 22, 17, Backdrop::Magenta, PaintPlayerArrow},
+    {"gfx/misc/arrow.bmp", 32, 24, Backdrop::Magenta, PaintPlayerArrow},
     {"gfx/misc/pause.bmp", 260, 60, Backdrop::Opaque, PaintPausePlate},
     {"gfx/misc/weapons.bmp", 64, 231, Backdrop::Magenta, PaintWeapons},
     {"gfx/fire01.bmp", 32, 16, Backdrop::Black, PaintMuzzleFlash},
