@@ -626,6 +626,62 @@ TEST_F(GameDisplayTest, NamesStandOverTheOtherPlayersAndAnArrowOverTheLocalOne) 
     }
 }
 
+TEST_F(GameDisplayTest, FragTableWritesNamesInTheirColoursAndLightsTheLocalRow) {
+    constexpr int kScreenW = 640;
+    constexpr int kScreenH = 480;
+    constexpr int kPanelW = 200;
+    constexpr int kPanelH = 250;
+    constexpr int kFirstRow = 36;
+    constexpr int kRowHeight = 21;
+    Open(kScreenW, kScreenH);
+    clsPlayer& local = program.Players.At(1);
+    clsPlayer& other = program.Players.At(2);
+    local.Player = 1;
+    other.Player = 2;
+    local.sName = "Zuzana";
+    local.SetRGB(0, 1, 0);
+    other.sName = "Pirat";
+    other.SetRGB(1, 0, 0);
+    other.SetFrags(3);  // first row; the local player's row is the second
+    graphics.Display().FillBlack();
+    graphics.DrawFragTable(program.Players);
+
+    const int left = kScreenW / 2 - kPanelW / 2;
+    const int top = kScreenH / 2 - kPanelH / 2;
+    struct Row {
+        int red = 0;
+        int green = 0;
+        bool lit = false;  // the band behind the row, seen beside the name
+    };
+    const auto row = [&](int index) {
+        constexpr int kLight = 150;
+        constexpr int kDim = 100;
+        constexpr int kBandProbe = 8;
+        Row seen;
+        const int rowTop = top + kFirstRow + kRowHeight * index;
+        for (int y = rowTop; y < rowTop + kRowHeight; ++y) {
+            for (int x = left + 12; x < left + 150; ++x) {
+                const uint32_t rgb = graphics.Display().ReadPixel(x, y);
+                const int r = static_cast<int>(rgb >> 16 & 0xFF);
+                const int g = static_cast<int>(rgb >> 8 & 0xFF);
+                if (r > kLight && g < kDim) ++seen.red;
+                if (g > kLight && r < kDim) ++seen.green;
+            }
+        }
+        const uint32_t band = graphics.Display().ReadPixel(left + kBandProbe, rowTop + kRowHeight / 2);
+        seen.lit = (band >> 16 & 0xFF) > 0 && (band & 0xFF) < (band >> 16 & 0xFF);
+        return seen;
+    };
+    const Row first = row(0);
+    const Row second = row(1);
+    EXPECT_GT(first.red, 0) << "the leader's name in his red";
+    EXPECT_EQ(first.green, 0);
+    EXPECT_FALSE(first.lit);
+    EXPECT_GT(second.green, 0) << "the local player's name in his green";
+    EXPECT_EQ(second.red, 0);
+    EXPECT_TRUE(second.lit) << "the local player's row is lit";
+}
+
 TEST_F(GameDisplayTest, TheArrowStaysWholeInACrowd) {
     Open(320, 240);
     // The arrow bobs with the clock; a still clock draws it at the same height each time.

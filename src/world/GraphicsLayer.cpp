@@ -2,6 +2,7 @@
 #include "world/GraphicsLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -310,13 +311,28 @@ void GraphicsLayer::DrawFragTable(const PlayerArray& players) {
         table.resize(kRows);
         if (local && !localShown) table.back() = local;
     }
-    const float left = static_cast<float>(ScreenW() / 2 - kFragPanelWidth / 2);
+    // Each name is written in its player's colour, as over the heads; the local player's row is
+    // lit by a yellow band and his figure is yellow, so he finds himself at once.
+    constexpr int kBandInset = 6;
+    constexpr uint8_t kBandAlpha = 70;
+    constexpr std::array<uint8_t, 3> kBandColour = {255, 220, 40};
+    constexpr float kLocalFigureBlue = 0.3f;
+    const int panelLeft = ScreenW() / 2 - kFragPanelWidth / 2;
+    const float left = static_cast<float>(panelLeft);
     const int top = ScreenH() / 2 - kFragPanelHeight / 2;
     for (size_t row = 0; row < table.size(); ++row) {
-        const auto y = static_cast<int16_t>(top + kFirstRow + kTextDrop + kRowHeight * static_cast<int>(row));
-        const float shade = table[row] == local ? 0.3f : 1.0f;
-        DrawText(text::Utf8Prefix(table[row]->sName, kNameLength), left + kNameInset, y, kFont, 1, 1, shade, kReduction);
-        DrawText(std::to_string(table[row]->Frags()), left + kFragsColumn, y, kFont, 1, 1, 1, kReduction);
+        const int rowTop = top + kFirstRow + kRowHeight * static_cast<int>(row);
+        const auto y = static_cast<int16_t>(rowTop + kTextDrop);
+        const bool isLocal = table[row] == local;
+        if (isLocal) {
+            m_display.FillRect({panelLeft + kBandInset, rowTop, panelLeft + kFragPanelWidth - kBandInset,
+                                rowTop + kRowHeight},
+                               kBandColour[0], kBandColour[1], kBandColour[2], kBandAlpha);
+        }
+        const auto [r, g, b] = TagColour(table[row]->R, table[row]->G, table[row]->b);
+        DrawText(text::Utf8Prefix(table[row]->sName, kNameLength), left + kNameInset, y, kFont, r, g, b, kReduction);
+        DrawText(std::to_string(table[row]->Frags()), left + kFragsColumn, y, kFont, 1, 1,
+                 isLocal ? kLocalFigureBlue : 1.0f, kReduction);
     }
 }
 
