@@ -240,7 +240,9 @@ void GraphicsLayer::DrawHud(int16_t health, int16_t weaponRowTop) {
     if (health > 0) {
         m_display.BltFast(kLifeBarX, barY, *m_life, {0, 0, std::min<int>(health, kBarWidth), kBarHeight}, false);
     }
-    DrawSprite(*m_marker, static_cast<float>(health - kMarkerBack), static_cast<float>(ScreenH() - kMarkerRise),
+    // A fatal hit leaves health below zero; the marker then rests at the empty end of the bar.
+    const int markerAt = std::max<int>(health, 0);
+    DrawSprite(*m_marker, static_cast<float>(markerAt - kMarkerBack), static_cast<float>(ScreenH() - kMarkerRise),
                {0, 0, kMarkerWidth, kMarkerHeight}, kMarkerWidth, kMarkerHeight, 1, kMarkerWidth, kMarkerHeight);
     m_display.BltFast(kWeaponIconX, barY, *m_weapons, {0, weaponRowTop, kWeaponIconWidth, weaponRowTop + kBarHeight},
                       true);
