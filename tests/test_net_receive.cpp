@@ -5,6 +5,7 @@
 #include "frontend/clsLanguage.h"
 #include "net/NetGameLink.h"
 #include "net/NetMessage.h"
+#include "platform/ScriptControl.h"
 #include "players/clsPlayer.h"
 #include "startup/Program.h"
 #include "NetRun.h"
@@ -162,6 +163,45 @@ TEST_F(NetReceiveTest, ClientHearsOnlyAdmissionAndChatBeforeItsAdmission) {
     EXPECT_EQ(P(2).sName, "p2");
     EXPECT_EQ(client.Apply(net::kWalkStart, "3;1;"), Fault::kNotApplied) << "nobody else speaks for this machine's player";
     EXPECT_EQ(client.Apply(net::kWalkStart, "2;1;"), Fault::kNone);
+}
+
+TEST_F(NetReceiveTest, AJoiningMachineTakesEachPlayersScoreFromTheHostOnly) {
+    // Enough of a skin and a weapon script for a player to be created.
+    folder.Write("skripta/skins/vojak.script", "framew,legs,50\nframeh,legs,60\nmax_x,legs,5\n");
+    folder.Write("skripta/zbrane/all.script", "function init() { Weapons.Index(1); Weapons.SetIndex(1); }\n"
+                                              "function w_count() { return 1; }\n");
+    program.ScriptHost = std::make_unique<ScriptControl>();
+    game->world.SwapPoints.push_back({5, 15, 0});
+    clsNet waiting(program);
+    waiting.AssumeRole(clsNet::kRoleClient);
+    NetGameLink client(*game, waiting);
+    struct Case {
+        const char* payload;
+        Fault fault;
+        int frags;
+        int deaths;
+    } cases[] = {
+        {"2;vojak;n;1;1;1;4;2;", Fault::kNone, 4, 2},
+        {"2;vojak;n;1;1;1;-3;0;", Fault::kNone, -3, 0},
+        {"2;vojak;n;1;1;1;", Fault::kNone, 7, 5},  // a host that sends no score leaves it as it was
+        {"2;vojak;n;1;1;1;4;-1;", Fault::kBadNumber, 7, 5},
+        {"2;vojak;n;1;1;1;4;", Fault::kMissingField, 7, 5},
+        {"2;vojak;n;1;1;1;40000;1;", Fault::kBadNumber, 7, 5},
+    };
+    for (const Case& c : cases) {
+        P(2).SetFrags(7);
+        P(2).Deaths = 5;
+        EXPECT_EQ(client.Apply(net::kServerPlayer, c.payload), c.fault) << c.payload;
+        EXPECT_EQ(P(2).Frags(), c.frags) << c.payload;
+        EXPECT_EQ(P(2).Deaths, c.deaths) << c.payload;
+    }
+
+    // A client's -58 at the host never sets a score, whatever follows its fields.
+    program.Net.AssumeRole(clsNet::kRoleHost);
+    P(3).SetFrags(0);
+    EXPECT_EQ(Apply(net::kClientSelf, "3;vojak;n;1;1;1;9;9;"), Fault::kNone);
+    EXPECT_EQ(P(3).Frags(), 0);
+    EXPECT_EQ(P(3).Deaths, 0);
 }
 
 TEST_F(NetReceiveTest, AFallHurtsOnlyOnItsOwnersMachineWhichTellsItWithoutAnAttacker) {

@@ -143,7 +143,7 @@ net::Fault NetGameLink::Apply(int32_t type, const std::string& payload) {
             case net::kClientHelp: fault = ClientHelp(); break;
             case net::kServerOk: fault = ServerOk(); break;
             case net::kServerPlayer:
-                fault = m_net.NetRole() == clsNet::kRoleClient && !admitted ? CreatePlayer(fields)
+                fault = m_net.NetRole() == clsNet::kRoleClient && !admitted ? CreatePlayer(fields, true)
                                                                              : net::Fault::kNotApplied;
                 break;
             case net::kObjectChange: fault = ObjectChange(fields); break;
@@ -227,7 +227,7 @@ net::Fault NetGameLink::SwapInit(net::FieldReader& fields) {
 net::Fault NetGameLink::ClientSelf(net::FieldReader& fields) {
     // Every admitted machine learns of the newcomer, so hits on it and its frags count everywhere.
     if (!m_net.Admitted()) return net::Fault::kNotApplied;
-    const net::Fault fault = CreatePlayer(fields);
+    const net::Fault fault = CreatePlayer(fields, false);
     if (fault == net::Fault::kNone) m_net.BindSenderTo(m_createdPlayer);
     return fault;
 }
@@ -241,7 +241,7 @@ net::Fault NetGameLink::ClientHelp() {
         return p && p->Player != 0 && !p->Skin().empty();
     };
     for (int i = 1; i <= upper; ++i) {
-        if (known(i)) m_net.ReplyToSender(net::kServerPlayer, m_net.PlayerPayload(i));
+        if (known(i)) m_net.ReplyToSender(net::kServerPlayer, m_net.ScoredPlayerPayload(i));
     }
     m_net.ReplyToSender(net::kServerOk);
     for (int i = 1; i <= upper; ++i) {
@@ -274,14 +274,19 @@ net::Fault NetGameLink::ServerOk() {
     return net::Fault::kNone;
 }
 
-net::Fault NetGameLink::CreatePlayer(net::FieldReader& fields) {
+net::Fault NetGameLink::CreatePlayer(net::FieldReader& fields, bool withScore) {
     const int idx = fields.Byte();
     const std::string skin = fields.Name();
     const std::string name = fields.Name();
     const int16_t r = fields.Int16();
     const int16_t g = fields.Int16();
     const int16_t b = fields.Int16();
+    // Only the host's word counts for a score, and a host that does not send one leaves it at 0.
+    const bool scored = withScore && fields.HasField();
+    const int16_t frags = scored ? fields.Int16() : int16_t{0};
+    const int32_t deaths = scored ? fields.Int32() : 0;
     if (!fields.Ok()) return fields.GetFault();
+    if (deaths < 0) return net::Fault::kBadNumber;
     if (idx < 1 || idx > PlayerArray::kMaxPlayers) return net::Fault::kOutOfRange;
     if (m_net.Admitted() && idx == m_program.LocalPlayer) return net::Fault::kNotApplied;
     if (!net::IsPlainSkinName(skin)) return net::Fault::kBadText;
@@ -297,6 +302,10 @@ net::Fault NetGameLink::CreatePlayer(net::FieldReader& fields) {
     p.sName = name;
     p.SetRGB(static_cast<float>(r / kColourScale), static_cast<float>(g / kColourScale),
              static_cast<float>(b / kColourScale));
+    if (scored) {
+        p.SetFrags(frags);
+        p.Deaths = deaths;
+    }
     m_createdPlayer = idx;
     m_net.WriteLog("Hráč " + std::to_string(idx) + ": " + name);
     return net::Fault::kNone;

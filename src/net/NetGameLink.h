@@ -55,8 +55,9 @@ private:
     net::Fault Chat(const std::string& line);
     net::Fault Fire(net::FieldReader& fields);
 
-    /// Adds or replaces a player from the fields of -55 or -58.
-    net::Fault CreatePlayer(net::FieldReader& fields);
+    /// Adds or replaces a player from the fields of -55 or -58; withScore takes the frags and
+    /// deaths that the host's -55 adds after them.
+    net::Fault CreatePlayer(net::FieldReader& fields, bool withScore);
     /// The player a message names by its first field, when the message may act on it: within the
     /// players, and never this machine's own player (only its owner speaks for it).
     clsPlayer* RemotePlayer(int index, net::Fault& fault);

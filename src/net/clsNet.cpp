@@ -270,6 +270,11 @@ std::string clsNet::PlayerPayload(int idx) const {
         .Str();
 }
 
+std::string clsNet::ScoredPlayerPayload(int idx) const {
+    const clsPlayer& p = m_program.Players.At(idx);
+    return PlayerPayload(idx) + net::PayloadBuilder().Whole(p.Frags()).Whole(p.Deaths).Str();
+}
+
 void clsNet::KLIENTSendSelf() { Send(net::kClientSelf, PlayerPayload(m_program.LocalPlayer)); }
 
 void clsNet::KLIENTSendHelp() { Send(net::kClientHelp); }

@@ -127,6 +127,9 @@ public:
 
     /// The payload of -55 and -58 for player idx.
     std::string PlayerPayload(int idx) const;
+    /// The payload of -55 in the admission burst: the player, then its frags and deaths, so that a
+    /// machine joining late starts with the same frag table as everyone else.
+    std::string ScoredPlayerPayload(int idx) const;
     /// The payloads of -31 and -32 for player idx: its map position.
     std::string XPayload(int idx) const;
     std::string YPayload(int idx) const;
