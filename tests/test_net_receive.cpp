@@ -1,6 +1,8 @@
 // How a network game applies what it receives, on a small world in memory.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Game.h"
 #include "frontend/clsLanguage.h"
 #include "net/NetGameLink.h"
@@ -230,6 +232,42 @@ TEST_F(NetReceiveTest, AFallHurtsOnlyOnItsOwnersMachineWhichTellsItWithoutAnAtta
     EXPECT_EQ(peer.CountOf(net::kHurt), 1);
     ASSERT_FALSE(peer.Received.empty());
     EXPECT_EQ(peer.Received.back(), net::Encode(net::kHurt, "1;10;0;"));
+    program.Net.DestroyDirectPlay();
+}
+
+TEST_F(NetReceiveTest, AnAutopilotTellsItsWalkingAsAPlayerAtTheKeysDoes) {
+    constexpr uint16_t kPort = 24690;
+    net::SessionName session{0, "test", 10, "walk"};
+    ASSERT_TRUE(program.Net.CreateServer("Host", 4, session, kPort));
+    TestPeer peer(kPort, net::ProtocolNumber(net::ProtocolVersion()));
+    for (int i = 0; i < 50 && program.Net.Peers() == 0; ++i) {
+        program.Net.Poll();
+        peer.Pump(10);
+    }
+    ASSERT_EQ(program.Net.Peers(), 1u);
+    P(1).Bot = true;
+    // What the others hear after a few ticks of the bot's own logic, one step of a walk at a time.
+    auto heard = [&](const std::function<void()>& change) {
+        change();
+        for (int tick = 0; tick < 3; ++tick) game->GravityTimer_Tick();
+        peer.Received.clear();
+        program.Net.Poll();
+        peer.Pump(100);
+        std::vector<std::string> walking;
+        for (const std::string& bytes : peer.Received) {
+            Fault fault = Fault::kNone;
+            const auto message = net::Decode(bytes, fault);
+            if (message && (message->Type == net::kWalkStart || message->Type == net::kWalkStop)) walking.push_back(bytes);
+        }
+        return walking;
+    };
+    using Heard = std::vector<std::string>;
+    EXPECT_EQ(heard([&] { P(1).BotLeft = false; }), Heard{net::Encode(net::kWalkStart, "1;1;")});
+    EXPECT_EQ(heard([] {}), Heard{}) << "a walk that goes on is not told again";
+    EXPECT_EQ(heard([&] { P(1).BotLeft = true; }), Heard{net::Encode(net::kWalkStart, "1;-1;")});
+    EXPECT_EQ(heard([&] { game->Bots.Record(1).Paused = true; game->Bots.Record(1).PauseLength = 30000; }),
+              Heard{net::Encode(net::kWalkStop, "1;")});
+    EXPECT_EQ(peer.CountOf(net::kPositionX), 1) << "a stop comes with the place where the walk ended";
     program.Net.DestroyDirectPlay();
 }
 
