@@ -50,6 +50,15 @@ protected:
     }
 
     clsPlayer& P(int i) { return program.Players.At(i); }
+    /// This machine hosts a session on the port, and the peer, already connecting to it, gets in.
+    bool HostFor(TestPeer& peer, uint16_t port) {
+        if (!program.Net.CreateServer("Host", 4, net::SessionName{0, "test", 10, "peer"}, port)) return false;
+        for (int i = 0; i < 50 && program.Net.Peers() == 0; ++i) {
+            program.Net.Poll();
+            peer.Pump(10);
+        }
+        return program.Net.Peers() == 1;
+    }
     Fault Apply(int32_t type, const std::string& payload = {}) { return link->Apply(type, payload); }
 
     TestFolder folder;
@@ -208,14 +217,8 @@ TEST_F(NetReceiveTest, AJoiningMachineTakesEachPlayersScoreFromTheHostOnly) {
 
 TEST_F(NetReceiveTest, AFallHurtsOnlyOnItsOwnersMachineWhichTellsItWithoutAnAttacker) {
     constexpr uint16_t kPort = 24670;
-    net::SessionName session{0, "test", 10, "fall"};
-    ASSERT_TRUE(program.Net.CreateServer("Host", 4, session, kPort));
     TestPeer peer(kPort, net::ProtocolNumber(net::ProtocolVersion()));
-    for (int i = 0; i < 50 && program.Net.Peers() == 0; ++i) {
-        program.Net.Poll();
-        peer.Pump(10);
-    }
-    ASSERT_EQ(program.Net.Peers(), 1u);
+    ASSERT_TRUE(HostFor(peer, kPort));
     // Players 1 (this machine's) and 2 (another's) land after a long fall, feet on the floor.
     constexpr float kStandingY = 560;
     constexpr double kLongFall = 80;
@@ -237,14 +240,8 @@ TEST_F(NetReceiveTest, AFallHurtsOnlyOnItsOwnersMachineWhichTellsItWithoutAnAtta
 
 TEST_F(NetReceiveTest, AnAutopilotTellsItsWalkingAsAPlayerAtTheKeysDoes) {
     constexpr uint16_t kPort = 24690;
-    net::SessionName session{0, "test", 10, "walk"};
-    ASSERT_TRUE(program.Net.CreateServer("Host", 4, session, kPort));
     TestPeer peer(kPort, net::ProtocolNumber(net::ProtocolVersion()));
-    for (int i = 0; i < 50 && program.Net.Peers() == 0; ++i) {
-        program.Net.Poll();
-        peer.Pump(10);
-    }
-    ASSERT_EQ(program.Net.Peers(), 1u);
+    ASSERT_TRUE(HostFor(peer, kPort));
     P(1).Bot = true;
     // What the others hear after a few ticks of the bot's own logic, one step of a walk at a time.
     auto heard = [&](const std::function<void()>& change) {
