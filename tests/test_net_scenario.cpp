@@ -133,6 +133,48 @@ TEST(NetScenario, AMachineJoiningLateStartsWithTheScoreSoFar) {
     EXPECT_EQ(FragTable(late.Dump()), expected) << late.Dump();
 }
 
+// A host of our own that is slow to take the connection: the joining machine has loaded its map
+// and waits before the connection is up, and still asks to be admitted once it is.
+TEST(NetScenario, AJoinAsksForAdmissionOnceItsConnectionIsUp) {
+    constexpr uint16_t kPort = 24700;
+    constexpr int kSlowHostMs = 3000;
+    constexpr int kAskSeconds = 10;
+    std::string error;
+    auto host = platform::NetHost::Listen(kPort, error);
+    ASSERT_TRUE(host) << error;
+    auto responder = platform::SessionResponder::Open(kPort + 1, error);
+    ASSERT_TRUE(responder) << error;
+    const std::string name = net::MakeSessionName({0, "sklad", 10, "pomalu"});
+    auto answerQueries = [&] {
+        responder->Answer([&](const std::string& query) -> std::optional<std::string> {
+            if (!net::IsSessionQuery(query)) return std::nullopt;
+            return net::MakeSessionAnswer(name, 4, 1);
+        });
+    };
+    NetGame client;
+    client.Start("--fixed-step --seed 10 --join 127.0.0.1:24700 --frames 3000");
+    const auto connecting = std::chrono::steady_clock::now() + std::chrono::seconds(kAskSeconds);
+    while (!Contains(client.NetLog(), "Připojuji se") && std::chrono::steady_clock::now() < connecting) {
+        answerQueries();
+        Pause(20);
+    }
+    ASSERT_TRUE(Contains(client.NetLog(), "Připojuji se")) << client.NetLog();
+    Pause(kSlowHostMs);
+
+    bool asked = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kAskSeconds);
+    while (!asked && std::chrono::steady_clock::now() < until) {
+        for (const platform::NetEvent& event : host->Service()) {
+            net::Fault fault = net::Fault::kNone;
+            const auto message = net::Decode(event.Bytes, fault);
+            asked = asked || (event.Kind == platform::NetEvent::Type::Received && message &&
+                              message->Type == net::kClientHelp);
+        }
+        Pause(10);
+    }
+    EXPECT_TRUE(asked) << client.NetLog();
+}
+
 TEST(NetScenario, SessionListAndAHostThatLeaves) {
     constexpr uint16_t kPort = 24640;
     constexpr int kListingSeconds = 30;

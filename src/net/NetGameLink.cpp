@@ -36,6 +36,15 @@ void NetGameLink::Start() {
         return;
     }
     m_joinStarted = std::chrono::steady_clock::now();
+    m_helpWanted = true;
+    AskForAdmission();
+}
+
+void NetGameLink::AskForAdmission() {
+    // A message sent before the connection is up reaches nobody; a map that loads faster than the
+    // host answers the connection would otherwise leave the machine waiting in vain.
+    if (!m_helpWanted || !m_net.Connected()) return;
+    m_helpWanted = false;
     m_net.KLIENTSendHelp();
 }
 
@@ -67,6 +76,7 @@ void NetGameLink::DoEvents() {
         return;
     }
     Departures();
+    AskForAdmission();
     if (Waiting() && std::chrono::steady_clock::now() - m_joinStarted >
                          std::chrono::milliseconds(static_cast<int>(clsNet::kJoinTimeoutMs))) {
         EndGame("the host did not admit this machine within " +

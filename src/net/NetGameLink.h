@@ -21,7 +21,7 @@ public:
     NetGameLink(Game& game, clsNet& net);
 
     /// At the end of loading: the host is admitted at once and starts its position sync; a client
-    /// asks the host for admission (-57) and waits.
+    /// asks the host for admission (-57) as soon as its connection is up, and waits.
     void Start();
     /// Once per pass of the engine's loops: the network's events, the received messages, the
     /// position sync and the time limit of the wait for admission.
@@ -66,6 +66,8 @@ private:
     std::string LeavingLine(const std::string& name) const;
     void Departures();
     void EndGame(const std::string& reason);
+    /// A waiting client asks the host for its admission (-57), once, as soon as it is connected.
+    void AskForAdmission();
     /// In a repeatable run, holds each pass to real time, so that machines in one game keep pace.
     void Pace();
 
@@ -75,6 +77,7 @@ private:
     clsTimer m_syncTimer;
     bool m_syncOn = false;
     bool m_started = false;
+    bool m_helpWanted = false;
     std::string m_endReason;
     int m_createdPlayer = 0;
     std::chrono::steady_clock::time_point m_joinStarted;
