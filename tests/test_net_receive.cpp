@@ -50,6 +50,14 @@ protected:
     }
 
     clsPlayer& P(int i) { return program.Players.At(i); }
+    /// Enough of a skin and a weapon script for a player to be created from a message.
+    void AllowPlayersFromMessages() {
+        folder.Write("skripta/skins/vojak.script", "framew,legs,50\nframeh,legs,60\nmax_x,legs,5\n");
+        folder.Write("skripta/zbrane/all.script", "function init() { Weapons.Index(1); Weapons.SetIndex(1); }\n"
+                                                  "function w_count() { return 1; }\n");
+        program.ScriptHost = std::make_unique<ScriptControl>();
+        game->world.SwapPoints.push_back({5, 15, 0});
+    }
     /// This machine hosts a session on the port, and the peer, already connecting to it, gets in.
     bool HostFor(TestPeer& peer, uint16_t port) {
         if (!program.Net.CreateServer("Host", 4, net::SessionName{0, "test", 10, "peer"}, port)) return false;
@@ -177,12 +185,7 @@ TEST_F(NetReceiveTest, ClientHearsOnlyAdmissionAndChatBeforeItsAdmission) {
 }
 
 TEST_F(NetReceiveTest, AJoiningMachineTakesEachPlayersScoreFromTheHostOnly) {
-    // Enough of a skin and a weapon script for a player to be created.
-    folder.Write("skripta/skins/vojak.script", "framew,legs,50\nframeh,legs,60\nmax_x,legs,5\n");
-    folder.Write("skripta/zbrane/all.script", "function init() { Weapons.Index(1); Weapons.SetIndex(1); }\n"
-                                              "function w_count() { return 1; }\n");
-    program.ScriptHost = std::make_unique<ScriptControl>();
-    game->world.SwapPoints.push_back({5, 15, 0});
+    AllowPlayersFromMessages();
     clsNet waiting(program);
     waiting.AssumeRole(clsNet::kRoleClient);
     NetGameLink client(*game, waiting);
@@ -265,6 +268,39 @@ TEST_F(NetReceiveTest, AnAutopilotTellsItsWalkingAsAPlayerAtTheKeysDoes) {
     EXPECT_EQ(heard([&] { game->Bots.Record(1).Paused = true; game->Bots.Record(1).PauseLength = 30000; }),
               Heard{net::Encode(net::kWalkStop, "1;")});
     EXPECT_EQ(peer.CountOf(net::kPositionX), 1) << "a stop comes with the place where the walk ended";
+    program.Net.DestroyDirectPlay();
+}
+
+TEST_F(NetReceiveTest, TwoMachinesAskingAtOnceAreAdmittedOneAfterTheOtherAsDifferentPlayers) {
+    constexpr uint16_t kPort = 24710;
+    AllowPlayersFromMessages();
+    for (int i = 1; i <= 3; ++i) P(i).InitializePlayer("vojak");
+    TestPeer first(kPort, net::ProtocolNumber(net::ProtocolVersion()));
+    ASSERT_TRUE(HostFor(first, kPort));
+    TestPeer second(kPort, net::ProtocolNumber(net::ProtocolVersion()));
+    for (int i = 0; i < 50 && program.Net.Peers() < 2; ++i) {
+        program.Net.Poll();
+        second.Pump(10);
+    }
+    ASSERT_EQ(program.Net.Peers(), 2u);
+    auto exchange = [&] {
+        for (int i = 0; i < 5; ++i) {
+            link->DoEvents();
+            first.Pump(20);
+            second.Pump(20);
+        }
+    };
+    first.Send(net::kClientHelp);
+    second.Send(net::kClientHelp);
+    exchange();
+    ASSERT_EQ(first.CountOf(net::kServerOk) + second.CountOf(net::kServerOk), 1) << "one answered, one waits";
+    TestPeer& answered = first.CountOf(net::kServerOk) == 1 ? first : second;
+    TestPeer& waiting = &answered == &first ? second : first;
+    EXPECT_EQ(answered.CountOf(net::kServerPlayer), 3);
+    answered.Send(net::kClientSelf, "4;vojak;Prvni;1;1;1;");
+    exchange();
+    EXPECT_EQ(waiting.CountOf(net::kServerOk), 1);
+    EXPECT_EQ(waiting.CountOf(net::kServerPlayer), 4) << "told of the first, it takes the next number";
     program.Net.DestroyDirectPlay();
 }
 

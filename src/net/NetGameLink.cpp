@@ -84,6 +84,7 @@ void NetGameLink::DoEvents() {
         return;
     }
     ReceiveMessages();
+    if (m_net.NetRole() == clsNet::kRoleHost) ServeAdmissions();
     if (m_syncOn && m_syncTimer.Timr(m_program.SyncInterval)) {
         const auto local = static_cast<uint8_t>(m_program.LocalPlayer);
         m_net.SendX(local);
@@ -244,24 +245,43 @@ net::Fault NetGameLink::ClientSelf(net::FieldReader& fields) {
 
 net::Fault NetGameLink::ClientHelp() {
     if (m_net.NetRole() != clsNet::kRoleHost) return net::Fault::kNotApplied;
-    // The admission burst: every player, the go-ahead, then every player's weapon and position.
+    m_admissionQueue.push_back(m_net.SenderPeer());
+    ServeAdmissions();
+    return net::Fault::kNone;
+}
+
+void NetGameLink::ServeAdmissions() {
+    // A client takes the number after the last player it is told of; two answered before either has
+    // said who it is would take the same one. The next is answered once the last has said (-58),
+    // or has had its time to.
+    const auto now = std::chrono::steady_clock::now();
+    if (m_admitting && !m_net.PeerJoined(*m_admitting) && now - m_admittingSince < kAdmissionAnswerWait) return;
+    m_admitting.reset();
+    if (m_admissionQueue.empty()) return;
+    m_admitting = m_admissionQueue.front();
+    m_admissionQueue.pop_front();
+    m_admittingSince = now;
+    SendAdmissionBurst(*m_admitting);
+}
+
+void NetGameLink::SendAdmissionBurst(uint32_t peer) {
+    // Every player, the go-ahead, then every player's weapon and position.
     const int upper = m_program.Players.UpperBound();
     auto known = [this](int i) {
         const clsPlayer* p = m_program.Players.Find(i);
         return p && p->Player != 0 && !p->Skin().empty();
     };
     for (int i = 1; i <= upper; ++i) {
-        if (known(i)) m_net.ReplyToSender(net::kServerPlayer, m_net.ScoredPlayerPayload(i));
+        if (known(i)) m_net.ReplyTo(peer, net::kServerPlayer, m_net.ScoredPlayerPayload(i));
     }
-    m_net.ReplyToSender(net::kServerOk);
+    m_net.ReplyTo(peer, net::kServerOk);
     for (int i = 1; i <= upper; ++i) {
         if (!known(i)) continue;
         const clsPlayer& p = m_program.Players.At(i);
-        m_net.ReplyToSender(net::kWeapon, net::PayloadBuilder().Whole(i).Whole(p.Weapon()).Str());
-        m_net.ReplyToSender(net::kPositionX, m_net.XPayload(i));
-        m_net.ReplyToSender(net::kPositionY, m_net.YPayload(i));
+        m_net.ReplyTo(peer, net::kWeapon, net::PayloadBuilder().Whole(i).Whole(p.Weapon()).Str());
+        m_net.ReplyTo(peer, net::kPositionX, m_net.XPayload(i));
+        m_net.ReplyTo(peer, net::kPositionY, m_net.YPayload(i));
     }
-    return net::Fault::kNone;
 }
 
 net::Fault NetGameLink::ServerOk() {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,9 @@ private:
     void EndGame(const std::string& reason);
     /// A waiting client asks the host for its admission (-57), once, as soon as it is connected.
     void AskForAdmission();
+    /// The host answers the waiting requests for admission one client at a time.
+    void ServeAdmissions();
+    void SendAdmissionBurst(uint32_t peer);
     /// In a repeatable run, holds each pass to real time, so that machines in one game keep pace.
     void Pace();
 
@@ -78,6 +82,11 @@ private:
     bool m_syncOn = false;
     bool m_started = false;
     bool m_helpWanted = false;
+    /// How long the host waits for an admitted client to say who it is before it answers the next.
+    static constexpr std::chrono::milliseconds kAdmissionAnswerWait{2000};
+    std::deque<uint32_t> m_admissionQueue;
+    std::optional<uint32_t> m_admitting;
+    std::chrono::steady_clock::time_point m_admittingSince;
     std::string m_endReason;
     int m_createdPlayer = 0;
     std::chrono::steady_clock::time_point m_joinStarted;

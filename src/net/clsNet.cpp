@@ -230,10 +230,12 @@ bool clsNet::SenderPlays(int player) const {
 
 bool clsNet::SenderJoined() const { return m_role != kRoleHost || m_peerPlayers.contains(m_currentPeer); }
 
-void clsNet::ReplyToSender(int32_t type, const std::string& payload) {
+void clsNet::ReplyToSender(int32_t type, const std::string& payload) { ReplyTo(m_currentPeer, type, payload); }
+
+void clsNet::ReplyTo(uint32_t peer, int32_t type, const std::string& payload) {
     if (m_role != kRoleHost || !m_host) return;
     const auto channel = net::IsPosition(type) ? platform::NetChannel::kPositions : platform::NetChannel::kReliable;
-    m_host->Send(m_currentPeer, channel, net::Encode(type, payload));
+    m_host->Send(peer, channel, net::Encode(type, payload));
 }
 
 void clsNet::Send(int32_t type, const std::string& payload) {

@@ -96,6 +96,12 @@ public:
     bool SenderJoined() const;
     /// The host: the admission burst goes to the client that asked for it only.
     void ReplyToSender(int32_t type, const std::string& payload = {});
+    /// The host: sends to one client only.
+    void ReplyTo(uint32_t peer, int32_t type, const std::string& payload = {});
+    /// The connection the current message came from.
+    uint32_t SenderPeer() const { return m_currentPeer; }
+    /// The host: whether the client on this connection has said which player it plays (-58).
+    bool PeerJoined(uint32_t peer) const { return m_peerPlayers.contains(peer); }
     /// Writes a line for a dropped message, once per kind of fault.
     void ReportDropped(net::Fault fault, int32_t type);
 
