@@ -22,15 +22,35 @@ sleep 1
 for i in 1 2 3; do start client$i --seed $((i + 1)) --join "127.0.0.1:$port" --frames $((frames * 2)); done
 wait
 
-for m in host client1 client2 client3; do
-  python3 - "$work/$m/state.json" "$m" "$seconds" <<'PY'
-import json, sys
-state = json.load(open(sys.argv[1]))
-net, seconds = state["net"], float(sys.argv[3])
-kbit = lambda b: b * 8 / 1000 / seconds
-players = len(state["players"])
-print(f"{sys.argv[2]}: {players} players, sent {kbit(net['bytesSent']):.1f} kbit/s, received {kbit(net['bytesReceived']):.1f} kbit/s"
-      + (f" ({kbit(net['bytesSent']) / (players - 1):.1f} kbit/s sent per client)" if net["role"] == 2 else ""))
+# Rates are over each machine's own time with the others: a client's passes (each pass is one 10 ms
+# tick, held to real time), and for the host the time its clients were there, so that the seconds
+# before the clients started do not thin the figures out. Bytes are the UDP payloads ENet counts
+# (its totalSentData and totalReceivedData): the game's messages with ENet's headers, acknowledgements
+# and pings; the IP and UDP headers are not in them.
+python3 - "$work" <<'PY'
+import json, os, re, sys
+work = sys.argv[1]
+machines = ["host", "client1", "client2", "client3"]
+dumps = {}
+for m in machines:
+    path = os.path.join(work, m, "state.json")
+    if os.path.exists(path):
+        dumps[m] = json.load(open(path))
+    else:
+        print(f"{m}: no state dump; its output:\n" + open(os.path.join(work, m, "run.out")).read())
+client_seconds = [dumps[m]["passes"] / 100 for m in machines[1:] if m in dumps]
+kbit = lambda b, s: b * 8 / 1000 / s if s > 0 else 0
+for m, state in dumps.items():
+    net = state["net"]
+    host = net["role"] == 2
+    seconds = max(client_seconds, default=0) if host else state["passes"] / 100
+    line = (f"{m}: {len(state['players'])} players, {seconds:.1f} s with the others, sent {kbit(net['bytesSent'], seconds):.1f} kbit/s, "
+            f"received {kbit(net['bytesReceived'], seconds):.1f} kbit/s")
+    if host:
+        line += f" ({kbit(net['bytesSent'], sum(client_seconds)):.1f} kbit/s sent per client)"
+    print(line)
+    log = os.path.join(work, m, "log", "net.htm")
+    if os.path.exists(log):
+        for admitted in re.findall(r"Přijat do hry[^<\n]*", open(log, encoding="utf-8").read()):
+            print(f"  {m}: {admitted}")
 PY
-  grep -ho "Přijat do hry.*" "$work/$m/log/net.htm" 2>/dev/null | sed "s/^/  $m: /" || true
-done

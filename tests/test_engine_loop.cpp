@@ -4,10 +4,14 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "core/GameError.h"
 #include "engine/ReleaseSteps.h"
 #include "engine/frmEngine.h"
 #include "platform/Display.h"
+#include "players/clsBotUI.h"
+#include "players/clsPlayer.h"
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
 #include "GameRun.h"
@@ -111,6 +115,35 @@ TEST_F(EngineLoopTest, GamesShareTheProgramsWindowAndLeaveItOpen) {
         EXPECT_TRUE(program.Window.IsOpen()) << "after game " << game;
         EXPECT_EQ(program.Window.WindowId(), window) << "no new window for game " << game;
     }
+}
+
+TEST_F(EngineLoopTest, TheStillCursorLeavesAnAutopilotsAimToTheBot) {
+    // The cursor is read every pass even when it does not move; an autopilot's aim creeps toward its
+    // target one bot step a pass and never jumps toward the cursor.
+    program.Options.Autopilot = "prumer";
+    frmEngine engine(program, *program.Options.Map);
+    std::vector<float> angles;
+    auto record = [&] { angles.push_back(program.Players.At(program.LocalPlayer).WeaponAngle()); };
+    clsDirectInput& input = engine.DirectInputObject();
+    input.ReadKeyboard = [](platform::KeyboardState& keys) { keys.fill(0); };
+    // The aim as the bot left it in the last pass, then as the cursor's handler leaves it.
+    input.MouseMove = [&, handler = input.MouseMove](int16_t dx, int16_t dy, float x, float y) {
+        record();
+        handler(dx, dy, x, y);
+        record();
+    };
+    const GameResult result = engine.Run();
+    ASSERT_TRUE(result.Error.empty()) << result.Error;
+    ASSERT_GT(angles.size(), 100u);
+    float largestTurn = 0;
+    float totalTurn = 0;
+    for (size_t i = 1; i < angles.size(); ++i) {
+        largestTurn = std::max(largestTurn, std::fabs(angles[i] - angles[i - 1]));
+        totalTurn += std::fabs(angles[i] - angles[i - 1]);
+    }
+    constexpr float kRounding = 1e-4f;
+    EXPECT_LE(largestTurn, clsBotUI::kAimStep + kRounding);
+    EXPECT_GT(totalTurn, 0) << "the bot aims";
 }
 
 TEST(Teardown, EveryStepRunsAndEachFailedOneCountsOnce) {

@@ -1,10 +1,13 @@
 // How a network game applies what it receives, on a small world in memory.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Game.h"
 #include "frontend/clsLanguage.h"
 #include "net/NetGameLink.h"
 #include "net/NetMessage.h"
+#include "platform/ScriptControl.h"
 #include "players/clsPlayer.h"
 #include "startup/Program.h"
 #include "NetRun.h"
@@ -47,6 +50,23 @@ protected:
     }
 
     clsPlayer& P(int i) { return program.Players.At(i); }
+    /// Enough of a skin and a weapon script for a player to be created from a message.
+    void AllowPlayersFromMessages() {
+        folder.Write("skripta/skins/vojak.script", "framew,legs,50\nframeh,legs,60\nmax_x,legs,5\n");
+        folder.Write("skripta/zbrane/all.script", "function init() { Weapons.Index(1); Weapons.SetIndex(1); }\n"
+                                                  "function w_count() { return 1; }\n");
+        program.ScriptHost = std::make_unique<ScriptControl>();
+        game->world.SwapPoints.push_back({5, 15, 0});
+    }
+    /// This machine hosts a session on the port, and the peer, already connecting to it, gets in.
+    bool HostFor(TestPeer& peer, uint16_t port) {
+        if (!program.Net.CreateServer("Host", 4, net::SessionName{0, "test", 10, "peer"}, port)) return false;
+        for (int i = 0; i < 50 && program.Net.Peers() == 0; ++i) {
+            program.Net.Poll();
+            peer.Pump(10);
+        }
+        return program.Net.Peers() == 1;
+    }
     Fault Apply(int32_t type, const std::string& payload = {}) { return link->Apply(type, payload); }
 
     TestFolder folder;
@@ -164,16 +184,44 @@ TEST_F(NetReceiveTest, ClientHearsOnlyAdmissionAndChatBeforeItsAdmission) {
     EXPECT_EQ(client.Apply(net::kWalkStart, "2;1;"), Fault::kNone);
 }
 
+TEST_F(NetReceiveTest, AJoiningMachineTakesEachPlayersScoreFromTheHostOnly) {
+    AllowPlayersFromMessages();
+    clsNet waiting(program);
+    waiting.AssumeRole(clsNet::kRoleClient);
+    NetGameLink client(*game, waiting);
+    struct Case {
+        const char* payload;
+        Fault fault;
+        int frags;
+        int deaths;
+    } cases[] = {
+        {"2;vojak;n;1;1;1;4;2;", Fault::kNone, 4, 2},
+        {"2;vojak;n;1;1;1;-3;0;", Fault::kNone, -3, 0},
+        {"2;vojak;n;1;1;1;", Fault::kNone, 7, 5},  // a host that sends no score leaves it as it was
+        {"2;vojak;n;1;1;1;4;-1;", Fault::kBadNumber, 7, 5},
+        {"2;vojak;n;1;1;1;4;", Fault::kMissingField, 7, 5},
+        {"2;vojak;n;1;1;1;40000;1;", Fault::kBadNumber, 7, 5},
+    };
+    for (const Case& c : cases) {
+        P(2).SetFrags(7);
+        P(2).Deaths = 5;
+        EXPECT_EQ(client.Apply(net::kServerPlayer, c.payload), c.fault) << c.payload;
+        EXPECT_EQ(P(2).Frags(), c.frags) << c.payload;
+        EXPECT_EQ(P(2).Deaths, c.deaths) << c.payload;
+    }
+
+    // A client's -58 at the host never sets a score, whatever follows its fields.
+    program.Net.AssumeRole(clsNet::kRoleHost);
+    P(3).SetFrags(0);
+    EXPECT_EQ(Apply(net::kClientSelf, "3;vojak;n;1;1;1;9;9;"), Fault::kNone);
+    EXPECT_EQ(P(3).Frags(), 0);
+    EXPECT_EQ(P(3).Deaths, 0);
+}
+
 TEST_F(NetReceiveTest, AFallHurtsOnlyOnItsOwnersMachineWhichTellsItWithoutAnAttacker) {
     constexpr uint16_t kPort = 24670;
-    net::SessionName session{0, "test", 10, "fall"};
-    ASSERT_TRUE(program.Net.CreateServer("Host", 4, session, kPort));
     TestPeer peer(kPort, net::ProtocolNumber(net::ProtocolVersion()));
-    for (int i = 0; i < 50 && program.Net.Peers() == 0; ++i) {
-        program.Net.Poll();
-        peer.Pump(10);
-    }
-    ASSERT_EQ(program.Net.Peers(), 1u);
+    ASSERT_TRUE(HostFor(peer, kPort));
     // Players 1 (this machine's) and 2 (another's) land after a long fall, feet on the floor.
     constexpr float kStandingY = 560;
     constexpr double kLongFall = 80;
@@ -190,6 +238,69 @@ TEST_F(NetReceiveTest, AFallHurtsOnlyOnItsOwnersMachineWhichTellsItWithoutAnAtta
     EXPECT_EQ(peer.CountOf(net::kHurt), 1);
     ASSERT_FALSE(peer.Received.empty());
     EXPECT_EQ(peer.Received.back(), net::Encode(net::kHurt, "1;10;0;"));
+    program.Net.DestroyDirectPlay();
+}
+
+TEST_F(NetReceiveTest, AnAutopilotTellsItsWalkingAsAPlayerAtTheKeysDoes) {
+    constexpr uint16_t kPort = 24690;
+    TestPeer peer(kPort, net::ProtocolNumber(net::ProtocolVersion()));
+    ASSERT_TRUE(HostFor(peer, kPort));
+    P(1).Bot = true;
+    // What the others hear after a few ticks of the bot's own logic, one step of a walk at a time.
+    auto heard = [&](const std::function<void()>& change) {
+        change();
+        for (int tick = 0; tick < 3; ++tick) game->GravityTimer_Tick();
+        peer.Received.clear();
+        program.Net.Poll();
+        peer.Pump(100);
+        std::vector<std::string> walking;
+        for (const std::string& bytes : peer.Received) {
+            Fault fault = Fault::kNone;
+            const auto message = net::Decode(bytes, fault);
+            if (message && (message->Type == net::kWalkStart || message->Type == net::kWalkStop)) walking.push_back(bytes);
+        }
+        return walking;
+    };
+    using Heard = std::vector<std::string>;
+    EXPECT_EQ(heard([&] { P(1).BotLeft = false; }), Heard{net::Encode(net::kWalkStart, "1;1;")});
+    EXPECT_EQ(heard([] {}), Heard{}) << "a walk that goes on is not told again";
+    EXPECT_EQ(heard([&] { P(1).BotLeft = true; }), Heard{net::Encode(net::kWalkStart, "1;-1;")});
+    EXPECT_EQ(heard([&] { game->Bots.Record(1).Paused = true; game->Bots.Record(1).PauseLength = 30000; }),
+              Heard{net::Encode(net::kWalkStop, "1;")});
+    EXPECT_EQ(peer.CountOf(net::kPositionX), 1) << "a stop comes with the place where the walk ended";
+    program.Net.DestroyDirectPlay();
+}
+
+TEST_F(NetReceiveTest, TwoMachinesAskingAtOnceAreAdmittedOneAfterTheOtherAsDifferentPlayers) {
+    constexpr uint16_t kPort = 24710;
+    AllowPlayersFromMessages();
+    for (int i = 1; i <= 3; ++i) P(i).InitializePlayer("vojak");
+    TestPeer first(kPort, net::ProtocolNumber(net::ProtocolVersion()));
+    ASSERT_TRUE(HostFor(first, kPort));
+    TestPeer second(kPort, net::ProtocolNumber(net::ProtocolVersion()));
+    for (int i = 0; i < 50 && program.Net.Peers() < 2; ++i) {
+        program.Net.Poll();
+        second.Pump(10);
+    }
+    ASSERT_EQ(program.Net.Peers(), 2u);
+    auto exchange = [&] {
+        for (int i = 0; i < 5; ++i) {
+            link->DoEvents();
+            first.Pump(20);
+            second.Pump(20);
+        }
+    };
+    first.Send(net::kClientHelp);
+    second.Send(net::kClientHelp);
+    exchange();
+    ASSERT_EQ(first.CountOf(net::kServerOk) + second.CountOf(net::kServerOk), 1) << "one answered, one waits";
+    TestPeer& answered = first.CountOf(net::kServerOk) == 1 ? first : second;
+    TestPeer& waiting = &answered == &first ? second : first;
+    EXPECT_EQ(answered.CountOf(net::kServerPlayer), 3);
+    answered.Send(net::kClientSelf, "4;vojak;Prvni;1;1;1;");
+    exchange();
+    EXPECT_EQ(waiting.CountOf(net::kServerOk), 1);
+    EXPECT_EQ(waiting.CountOf(net::kServerPlayer), 4) << "told of the first, it takes the next number";
     program.Net.DestroyDirectPlay();
 }
 

@@ -17,23 +17,26 @@ struct SeenPlayer {
     int frags = 0;
     double x = 0;
     double y = 0;
+    int deaths = 0;
 };
 
 // The players of a state dump by index.
 std::map<int, SeenPlayer> Players(const std::string& dump) {
     std::map<int, SeenPlayer> players;
     static const std::regex entry(
-        R"re("index": (\d+), "name": "([^"]*)".*?"x": ([-0-9.e+]+), "y": ([-0-9.e+]+).*?"frags": (-?\d+))re");
+        R"re("index": (\d+), "name": "([^"]*)".*?"x": ([-0-9.e+]+), "y": ([-0-9.e+]+).*?"frags": (-?\d+), "deaths": (\d+))re");
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), entry); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
-        players[std::stoi(m[1])] = {m[2], std::stoi(m[5]), std::stod(m[3]), std::stod(m[4])};
+        players[std::stoi(m[1])] = {m[2], std::stoi(m[5]), std::stod(m[3]), std::stod(m[4]), std::stoi(m[6])};
     }
     return players;
 }
 
 std::map<int, std::string> FragTable(const std::string& dump) {
     std::map<int, std::string> table;
-    for (const auto& [index, p] : Players(dump)) table[index] = p.name + " " + std::to_string(p.frags);
+    for (const auto& [index, p] : Players(dump)) {
+        table[index] = p.name + " " + std::to_string(p.frags) + " frags " + std::to_string(p.deaths) + " deaths";
+    }
     return table;
 }
 
@@ -95,6 +98,81 @@ TEST(NetScenario, ThreeMachinesAgreeWhenATenthOfAllDatagramsIsLost) {
     UdpRelay game(kRelay, kPort, kLoss);
     UdpRelay sessions(kRelay + 1, kPort + 1, kLoss);
     PlayThree(kPort, kRelay, kTwoSyncsReach);
+}
+
+// A peer of our own joins as a client would and frags the host's player; a game program that joins
+// after that starts with the same frags and deaths as the host.
+TEST(NetScenario, AMachineJoiningLateStartsWithTheScoreSoFar) {
+    constexpr uint16_t kPort = 24680;
+    constexpr int kAdmissionSeconds = 30;
+    NetGame host, late;
+    host.Start("--fixed-step --seed 8 --map sklad --host --port 24680 --name Hostitel --frag-limit 9 --frames 1000 " +
+               host.DumpOption());
+    Pause(500);
+    TestPeer peer(kPort, net::ProtocolNumber(net::ProtocolVersion()));
+    peer.Pump(300);
+    ASSERT_TRUE(peer.Connected);
+    peer.Send(net::kClientHelp);
+    peer.Pump(500);
+    ASSERT_EQ(peer.CountOf(net::kServerOk), 1);
+    peer.Send(net::kClientSelf, "2;vojak;Vetrelec;10;20;30;");
+    peer.Send(net::kHurt, "1;500;2;");
+    peer.Pump(300);
+
+    late.Start("--fixed-step --seed 9 --name Pozdni --join 127.0.0.1:24680 --frames 5000 " + late.DumpOption());
+    // The peer stays connected until the late machine is in.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kAdmissionSeconds);
+    while (!Contains(late.NetLog(), "Přijat do hry") && std::chrono::steady_clock::now() < until) peer.Pump(100);
+
+    ASSERT_EQ(host.Wait(40).exitCode, 0);
+    const RunResult run = late.Wait(20);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::map<int, std::string> expected = {
+        {1, "Hostitel 0 frags 1 deaths"}, {2, "Vetrelec 1 frags 0 deaths"}, {3, "Pozdni 0 frags 0 deaths"}};
+    EXPECT_EQ(FragTable(host.Dump()), expected) << host.Dump();
+    EXPECT_EQ(FragTable(late.Dump()), expected) << late.Dump();
+}
+
+// A host of our own that is slow to take the connection: the joining machine has loaded its map
+// and waits before the connection is up, and still asks to be admitted once it is.
+TEST(NetScenario, AJoinAsksForAdmissionOnceItsConnectionIsUp) {
+    constexpr uint16_t kPort = 24700;
+    constexpr int kSlowHostMs = 3000;
+    constexpr int kAskSeconds = 10;
+    std::string error;
+    auto host = platform::NetHost::Listen(kPort, error);
+    ASSERT_TRUE(host) << error;
+    auto responder = platform::SessionResponder::Open(kPort + 1, error);
+    ASSERT_TRUE(responder) << error;
+    const std::string name = net::MakeSessionName({0, "sklad", 10, "pomalu"});
+    auto answerQueries = [&] {
+        responder->Answer([&](const std::string& query) -> std::optional<std::string> {
+            if (!net::IsSessionQuery(query)) return std::nullopt;
+            return net::MakeSessionAnswer(name, 4, 1);
+        });
+    };
+    NetGame client;
+    client.Start("--fixed-step --seed 10 --join 127.0.0.1:24700 --frames 3000");
+    const auto connecting = std::chrono::steady_clock::now() + std::chrono::seconds(kAskSeconds);
+    while (!Contains(client.NetLog(), "Připojuji se") && std::chrono::steady_clock::now() < connecting) {
+        answerQueries();
+        Pause(20);
+    }
+    ASSERT_TRUE(Contains(client.NetLog(), "Připojuji se")) << client.NetLog();
+    Pause(kSlowHostMs);
+
+    bool asked = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kAskSeconds);
+    while (!asked && std::chrono::steady_clock::now() < until) {
+        for (const platform::NetEvent& event : host->Service()) {
+            net::Fault fault = net::Fault::kNone;
+            const auto message = net::Decode(event.Bytes, fault);
+            asked = asked || (event.Kind == platform::NetEvent::Type::Received && message &&
+                              message->Type == net::kClientHelp);
+        }
+        Pause(10);
+    }
+    EXPECT_TRUE(asked) << client.NetLog();
 }
 
 TEST(NetScenario, SessionListAndAHostThatLeaves) {

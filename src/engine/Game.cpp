@@ -115,12 +115,11 @@ void Game::CreateLocalPlayer() {
     local.InitializePlayer(program.PlayerSkin);
 }
 
-void Game::SendWalking(clsPlayer& local, bool walked) {
+void Game::SendWalking(clsPlayer& local, int16_t direction) {
     clsNet* net = Net();
     if (!net) return;
     // Walking is told when it starts, turns or stops, not every tick: the others move the player
     // themselves meanwhile.
-    const int16_t direction = walked ? GlideDir : int16_t{0};
     if (direction == m_sentWalk) return;
     m_sentWalk = direction;
     const auto index = static_cast<uint8_t>(local.Player);
@@ -257,7 +256,8 @@ void Game::KeysTimer_Tick() {
 
     bool walked = false;
     WalkLocal(local, walked);
-    SendWalking(local, walked);
+    // An autopilot's walking is told from its own steps, which the keys do not make.
+    if (!local.Bot) SendWalking(local, walked ? GlideDir : int16_t{0});
 
     if (!walked && GlideDir != 0) {
         local.WalkSpeed -= kGlideSlowdown;
@@ -400,7 +400,9 @@ void Game::StepPlayerVertically(int index) {
             p.State = clsPlayer::kInAir;
         }
     }
-    if (p.Bot) Bots.Brain(static_cast<int16_t>(index));
+    if (!p.Bot) return;
+    Bots.Brain(static_cast<int16_t>(index));
+    if (index == program.LocalPlayer) SendWalking(p, Bots.WalkDirection(static_cast<int16_t>(index)));
 }
 
 void Game::GravityTimer_Tick() {

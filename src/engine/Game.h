@@ -144,7 +144,8 @@ private:
     void Land(clsPlayer& p, int index);
     void WalkLocal(clsPlayer& local, bool& walked);
     void PickUps();
-    /// Tells the others when the local player's walking changes (start, direction, stop).
-    void SendWalking(clsPlayer& local, bool walked);
+    /// Tells the others when the local player's walking changes (start, direction, stop); the
+    /// direction is -1, 1 or 0 for standing.
+    void SendWalking(clsPlayer& local, int16_t direction);
     int16_t m_sentWalk = 0;
 };

@@ -521,7 +521,9 @@ void frmEngine::DirectInput_MouseMove(int16_t, int16_t, float x, float y) {
     constexpr float kShoulderX = 35;
     constexpr float kShoulderY = 12;
     clsPlayer& local = m_game.Local();
-    if (local.Death()) return;
+    // The autopilot aims a bot-driven player; the cursor, read every pass even when it is still,
+    // would turn the aim back toward itself each time and the two would fight over it.
+    if (local.Death() || local.Bot) return;
     local.SetWeaponAngle(static_cast<float>(m_program.Aim.Angle(x, y, local.X() + kShoulderX, local.Y + kShoulderY)));
     if (local.WeaponChange) local.MachniWeapon();
 }

@@ -36,6 +36,15 @@ void NetGameLink::Start() {
         return;
     }
     m_joinStarted = std::chrono::steady_clock::now();
+    m_helpWanted = true;
+    AskForAdmission();
+}
+
+void NetGameLink::AskForAdmission() {
+    // A message sent before the connection is up reaches nobody; a map that loads faster than the
+    // host answers the connection would otherwise leave the machine waiting in vain.
+    if (!m_helpWanted || !m_net.Connected()) return;
+    m_helpWanted = false;
     m_net.KLIENTSendHelp();
 }
 
@@ -67,6 +76,7 @@ void NetGameLink::DoEvents() {
         return;
     }
     Departures();
+    AskForAdmission();
     if (Waiting() && std::chrono::steady_clock::now() - m_joinStarted >
                          std::chrono::milliseconds(static_cast<int>(clsNet::kJoinTimeoutMs))) {
         EndGame("the host did not admit this machine within " +
@@ -74,6 +84,7 @@ void NetGameLink::DoEvents() {
         return;
     }
     ReceiveMessages();
+    if (m_net.NetRole() == clsNet::kRoleHost) ServeAdmissions();
     if (m_syncOn && m_syncTimer.Timr(m_program.SyncInterval)) {
         const auto local = static_cast<uint8_t>(m_program.LocalPlayer);
         m_net.SendX(local);
@@ -143,7 +154,7 @@ net::Fault NetGameLink::Apply(int32_t type, const std::string& payload) {
             case net::kClientHelp: fault = ClientHelp(); break;
             case net::kServerOk: fault = ServerOk(); break;
             case net::kServerPlayer:
-                fault = m_net.NetRole() == clsNet::kRoleClient && !admitted ? CreatePlayer(fields)
+                fault = m_net.NetRole() == clsNet::kRoleClient && !admitted ? CreatePlayer(fields, true)
                                                                              : net::Fault::kNotApplied;
                 break;
             case net::kObjectChange: fault = ObjectChange(fields); break;
@@ -227,31 +238,50 @@ net::Fault NetGameLink::SwapInit(net::FieldReader& fields) {
 net::Fault NetGameLink::ClientSelf(net::FieldReader& fields) {
     // Every admitted machine learns of the newcomer, so hits on it and its frags count everywhere.
     if (!m_net.Admitted()) return net::Fault::kNotApplied;
-    const net::Fault fault = CreatePlayer(fields);
+    const net::Fault fault = CreatePlayer(fields, false);
     if (fault == net::Fault::kNone) m_net.BindSenderTo(m_createdPlayer);
     return fault;
 }
 
 net::Fault NetGameLink::ClientHelp() {
     if (m_net.NetRole() != clsNet::kRoleHost) return net::Fault::kNotApplied;
-    // The admission burst: every player, the go-ahead, then every player's weapon and position.
+    m_admissionQueue.push_back(m_net.SenderPeer());
+    ServeAdmissions();
+    return net::Fault::kNone;
+}
+
+void NetGameLink::ServeAdmissions() {
+    // A client takes the number after the last player it is told of; two answered before either has
+    // said who it is would take the same one. The next is answered once the last has said (-58),
+    // or has had its time to.
+    const auto now = std::chrono::steady_clock::now();
+    if (m_admitting && !m_net.PeerJoined(*m_admitting) && now - m_admittingSince < kAdmissionAnswerWait) return;
+    m_admitting.reset();
+    if (m_admissionQueue.empty()) return;
+    m_admitting = m_admissionQueue.front();
+    m_admissionQueue.pop_front();
+    m_admittingSince = now;
+    SendAdmissionBurst(*m_admitting);
+}
+
+void NetGameLink::SendAdmissionBurst(uint32_t peer) {
+    // Every player, the go-ahead, then every player's weapon and position.
     const int upper = m_program.Players.UpperBound();
     auto known = [this](int i) {
         const clsPlayer* p = m_program.Players.Find(i);
         return p && p->Player != 0 && !p->Skin().empty();
     };
     for (int i = 1; i <= upper; ++i) {
-        if (known(i)) m_net.ReplyToSender(net::kServerPlayer, m_net.PlayerPayload(i));
+        if (known(i)) m_net.ReplyTo(peer, net::kServerPlayer, m_net.ScoredPlayerPayload(i));
     }
-    m_net.ReplyToSender(net::kServerOk);
+    m_net.ReplyTo(peer, net::kServerOk);
     for (int i = 1; i <= upper; ++i) {
         if (!known(i)) continue;
         const clsPlayer& p = m_program.Players.At(i);
-        m_net.ReplyToSender(net::kWeapon, net::PayloadBuilder().Whole(i).Whole(p.Weapon()).Str());
-        m_net.ReplyToSender(net::kPositionX, m_net.XPayload(i));
-        m_net.ReplyToSender(net::kPositionY, m_net.YPayload(i));
+        m_net.ReplyTo(peer, net::kWeapon, net::PayloadBuilder().Whole(i).Whole(p.Weapon()).Str());
+        m_net.ReplyTo(peer, net::kPositionX, m_net.XPayload(i));
+        m_net.ReplyTo(peer, net::kPositionY, m_net.YPayload(i));
     }
-    return net::Fault::kNone;
 }
 
 net::Fault NetGameLink::ServerOk() {
@@ -274,14 +304,19 @@ net::Fault NetGameLink::ServerOk() {
     return net::Fault::kNone;
 }
 
-net::Fault NetGameLink::CreatePlayer(net::FieldReader& fields) {
+net::Fault NetGameLink::CreatePlayer(net::FieldReader& fields, bool withScore) {
     const int idx = fields.Byte();
     const std::string skin = fields.Name();
     const std::string name = fields.Name();
     const int16_t r = fields.Int16();
     const int16_t g = fields.Int16();
     const int16_t b = fields.Int16();
+    // Only the host's word counts for a score, and a host that does not send one leaves it at 0.
+    const bool scored = withScore && fields.HasField();
+    const int16_t frags = scored ? fields.Int16() : int16_t{0};
+    const int32_t deaths = scored ? fields.Int32() : 0;
     if (!fields.Ok()) return fields.GetFault();
+    if (deaths < 0) return net::Fault::kBadNumber;
     if (idx < 1 || idx > PlayerArray::kMaxPlayers) return net::Fault::kOutOfRange;
     if (m_net.Admitted() && idx == m_program.LocalPlayer) return net::Fault::kNotApplied;
     if (!net::IsPlainSkinName(skin)) return net::Fault::kBadText;
@@ -297,6 +332,10 @@ net::Fault NetGameLink::CreatePlayer(net::FieldReader& fields) {
     p.sName = name;
     p.SetRGB(static_cast<float>(r / kColourScale), static_cast<float>(g / kColourScale),
              static_cast<float>(b / kColourScale));
+    if (scored) {
+        p.SetFrags(frags);
+        p.Deaths = deaths;
+    }
     m_createdPlayer = idx;
     m_net.WriteLog("Hráč " + std::to_string(idx) + ": " + name);
     return net::Fault::kNone;

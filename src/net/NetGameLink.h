@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,7 @@ public:
     NetGameLink(Game& game, clsNet& net);
 
     /// At the end of loading: the host is admitted at once and starts its position sync; a client
-    /// asks the host for admission (-57) and waits.
+    /// asks the host for admission (-57) as soon as its connection is up, and waits.
     void Start();
     /// Once per pass of the engine's loops: the network's events, the received messages, the
     /// position sync and the time limit of the wait for admission.
@@ -55,8 +56,9 @@ private:
     net::Fault Chat(const std::string& line);
     net::Fault Fire(net::FieldReader& fields);
 
-    /// Adds or replaces a player from the fields of -55 or -58.
-    net::Fault CreatePlayer(net::FieldReader& fields);
+    /// Adds or replaces a player from the fields of -55 or -58; withScore takes the frags and
+    /// deaths that the host's -55 adds after them.
+    net::Fault CreatePlayer(net::FieldReader& fields, bool withScore);
     /// The player a message names by its first field, when the message may act on it: within the
     /// players, and never this machine's own player (only its owner speaks for it).
     clsPlayer* RemotePlayer(int index, net::Fault& fault);
@@ -65,6 +67,11 @@ private:
     std::string LeavingLine(const std::string& name) const;
     void Departures();
     void EndGame(const std::string& reason);
+    /// A waiting client asks the host for its admission (-57), once, as soon as it is connected.
+    void AskForAdmission();
+    /// The host answers the waiting requests for admission one client at a time.
+    void ServeAdmissions();
+    void SendAdmissionBurst(uint32_t peer);
     /// In a repeatable run, holds each pass to real time, so that machines in one game keep pace.
     void Pace();
 
@@ -74,6 +81,12 @@ private:
     clsTimer m_syncTimer;
     bool m_syncOn = false;
     bool m_started = false;
+    bool m_helpWanted = false;
+    /// How long the host waits for an admitted client to say who it is before it answers the next.
+    static constexpr std::chrono::milliseconds kAdmissionAnswerWait{2000};
+    std::deque<uint32_t> m_admissionQueue;
+    std::optional<uint32_t> m_admitting;
+    std::chrono::steady_clock::time_point m_admittingSince;
     std::string m_endReason;
     int m_createdPlayer = 0;
     std::chrono::steady_clock::time_point m_joinStarted;

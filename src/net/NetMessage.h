@@ -113,6 +113,9 @@ public:
     /// A name or skin: at most kMaxNameBytes, valid UTF-8 without control characters.
     std::string Name();
 
+    /// Whether another field follows: fields added at the end of a message are read only when the
+    /// sender wrote them, so a machine that does not write them is still understood.
+    bool HasField() const { return Ok() && m_rest.find(';') != std::string::npos; }
     bool Ok() const { return m_fault == Fault::kNone; }
     Fault GetFault() const { return m_fault; }
 

@@ -230,10 +230,12 @@ bool clsNet::SenderPlays(int player) const {
 
 bool clsNet::SenderJoined() const { return m_role != kRoleHost || m_peerPlayers.contains(m_currentPeer); }
 
-void clsNet::ReplyToSender(int32_t type, const std::string& payload) {
+void clsNet::ReplyToSender(int32_t type, const std::string& payload) { ReplyTo(m_currentPeer, type, payload); }
+
+void clsNet::ReplyTo(uint32_t peer, int32_t type, const std::string& payload) {
     if (m_role != kRoleHost || !m_host) return;
     const auto channel = net::IsPosition(type) ? platform::NetChannel::kPositions : platform::NetChannel::kReliable;
-    m_host->Send(m_currentPeer, channel, net::Encode(type, payload));
+    m_host->Send(peer, channel, net::Encode(type, payload));
 }
 
 void clsNet::Send(int32_t type, const std::string& payload) {
@@ -268,6 +270,11 @@ std::string clsNet::PlayerPayload(int idx) const {
         .Whole(static_cast<int64_t>(Int(p.G * kColourScale)))
         .Whole(static_cast<int64_t>(Int(p.b * kColourScale)))
         .Str();
+}
+
+std::string clsNet::ScoredPlayerPayload(int idx) const {
+    const clsPlayer& p = m_program.Players.At(idx);
+    return PlayerPayload(idx) + net::PayloadBuilder().Whole(p.Frags()).Whole(p.Deaths).Str();
 }
 
 void clsNet::KLIENTSendSelf() { Send(net::kClientSelf, PlayerPayload(m_program.LocalPlayer)); }

@@ -96,6 +96,12 @@ public:
     bool SenderJoined() const;
     /// The host: the admission burst goes to the client that asked for it only.
     void ReplyToSender(int32_t type, const std::string& payload = {});
+    /// The host: sends to one client only.
+    void ReplyTo(uint32_t peer, int32_t type, const std::string& payload = {});
+    /// The connection the current message came from.
+    uint32_t SenderPeer() const { return m_currentPeer; }
+    /// The host: whether the client on this connection has said which player it plays (-58).
+    bool PeerJoined(uint32_t peer) const { return m_peerPlayers.contains(peer); }
     /// Writes a line for a dropped message, once per kind of fault.
     void ReportDropped(net::Fault fault, int32_t type);
 
@@ -127,6 +133,9 @@ public:
 
     /// The payload of -55 and -58 for player idx.
     std::string PlayerPayload(int idx) const;
+    /// The payload of -55 in the admission burst: the player, then its frags and deaths, so that a
+    /// machine joining late starts with the same frag table as everyone else.
+    std::string ScoredPlayerPayload(int idx) const;
     /// The payloads of -31 and -32 for player idx: its map position.
     std::string XPayload(int idx) const;
     std::string YPayload(int idx) const;

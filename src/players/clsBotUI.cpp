@@ -124,6 +124,12 @@ void clsBotUI::GoLeft(int16_t bot) {
     p.SetX(p.X() - (m_program.FrameCorector.ADD() + kWalkStep));
 }
 
+int16_t clsBotUI::WalkDirection(int16_t bot) {
+    const clsPlayer& p = m_program.Players.At(bot);
+    if (p.Death() || Record(bot).Paused) return 0;
+    return p.BotLeft ? int16_t{-1} : int16_t{1};
+}
+
 void clsBotUI::LogError(const char* entry, const std::string& description) {
     m_program.LogWriter.WriteLog(entry + description, "error.htm");
 }

@@ -49,6 +49,9 @@ public:
     void Brain(int16_t bot);
     void GoRight(int16_t bot);
     void GoLeft(int16_t bot);
+    /// The way the bot walks now: -1 left, 1 right, 0 while it pauses or lies dead. A bot walking
+    /// into a wall still walks: it jumps and tries again, as the others' copy of it will.
+    int16_t WalkDirection(int16_t bot);
     /// Whether the bot's line of sight along its aim reaches a player before a wall; a player seen
     /// becomes its target.
     bool IsFreeWay(int16_t bot);
