@@ -217,10 +217,12 @@ TEST(NetScenario, AJoinThatNobodyAnswersGivesUpAfterTenSeconds) {
 TEST(NetScenario, HostileInputChangesOnlyWhatValidMessagesDo) {
     constexpr uint16_t kPort = 24660;
     NetGame host, client;
-    host.Start("--fixed-step --seed 6 --map sklad --host --port 24660 --autopilot prumer --frag-limit 9 --frames 1000 " +
+    // Both players stand idle: an autopilot could kill the host's player first, and the peer's valid
+    // hit at the end would then land on a dead player and score nothing.
+    host.Start("--fixed-step --seed 6 --map sklad --host --port 24660 --frag-limit 9 --frames 1000 " +
                host.DumpOption());
     Pause(500);
-    client.Start("--fixed-step --seed 7 --join 127.0.0.1:24660 --autopilot prumer --frames 5000 " + client.DumpOption());
+    client.Start("--fixed-step --seed 7 --join 127.0.0.1:24660 --frames 5000 " + client.DumpOption());
     Pause(1500);
 
     TestPeer stranger(kPort, net::ProtocolNumber("0.0-old"));
