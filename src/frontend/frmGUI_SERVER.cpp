@@ -38,7 +38,6 @@ constexpr size_t kTitleLength = 48;
 constexpr size_t kAddressLength = 64;
 
 constexpr int32_t kFormWidth = 440;
-constexpr int32_t kFormHeight = 350;
 constexpr int32_t kMargin = 16;
 constexpr int32_t kTop = kTitleBandHeight + 14;
 constexpr int32_t kRow = 30;
@@ -48,13 +47,17 @@ constexpr int32_t kFieldWidth = kFormWidth - kFieldLeft - kMargin;
 constexpr int32_t kFieldHeight = 22;
 constexpr int32_t kListTop = kTop + 3 * kRow;
 constexpr int32_t kListHeight = 104;
-constexpr int32_t kPictureTop = kListTop + kListHeight + 10;
+constexpr int32_t kGap = 10;
+// The picture of the second page goes under the title box, or under the list of games.
+constexpr int32_t kHostPictureTop = kTop + 2 * kRow + kGap;
+constexpr int32_t kJoinPictureTop = kListTop + kListHeight + kGap;
 constexpr int32_t kPictureWidth = 240;
 constexpr int32_t kPictureHeight = 48;
 constexpr int32_t kButtonWidth = 110;
 constexpr int32_t kButtonHeight = 24;
 constexpr int32_t kButtonGap = 14;
-constexpr int32_t kButtonsTop = kFormHeight - kButtonHeight - 12;
+constexpr int32_t kButtonsBelowPicture = 12;
+constexpr int32_t kBottomMargin = 12;
 }  // namespace
 
 frmGUI_SERVER::frmGUI_SERVER(Program& program, FormHost& host, std::optional<NewGameChoices> hostGame,
@@ -67,7 +70,10 @@ void frmGUI_SERVER::Form_Load() {
     m_confirmed.reset();
     m_chosen.reset();
     m_sessions.clear();
-    Prepare("net", kFormWidth, kFormHeight);
+    const bool hosting = Hosting();
+    const int32_t pictureTop = hosting ? kHostPictureTop : kJoinPictureTop;
+    const int32_t buttonsTop = pictureTop + kPictureHeight + kButtonsBelowPicture;
+    Prepare("net", kFormWidth, buttonsTop + kButtonHeight + kBottomMargin);
 
     SetUpLabel(lblProtocol, m_texts.Text(kTextProtocol));
     lblProtocol.Move(kMargin, kTop + 3, kLabelWidth, kFieldHeight);
@@ -104,11 +110,10 @@ void frmGUI_SERVER::Form_Load() {
     lstGames.Click = [this] { lstGames_Click(); };
     lstGames.Move(kMargin, kListTop, kFormWidth - 2 * kMargin, kListHeight);
 
-    picNet.Image = m_host.LoadPicture("\\gfx\\korvel.bmp");
+    picNet.Image = m_host.LoadPicture("\\gfx\\gui\\net.bmp");
     picNet.Stretch = true;
-    picNet.Move((kFormWidth - kPictureWidth) / 2, kPictureTop, kPictureWidth, kPictureHeight);
+    picNet.Move((kFormWidth - kPictureWidth) / 2, pictureTop, kPictureWidth, kPictureHeight);
 
-    const bool hosting = Hosting();
     lblSess.Visible = hosting;
     txtSess.Visible = hosting;
     lblGames.Visible = !hosting;
@@ -117,11 +122,9 @@ void frmGUI_SERVER::Form_Load() {
     SetUpButton(btnOk, m_texts.Text(kTextOk), [this] { btnOk_Click(); });
     SetUpButton(btnRefresh, m_texts.Text(kTextRefresh), [this] { btnRefresh_Click(); });
     SetUpButton(btnCancel, m_texts.Text(kTextCancel), [this] { Unload(); });
-    const int32_t buttons = hosting ? 2 : 3;
-    const int32_t first = (kFormWidth - buttons * kButtonWidth - (buttons - 1) * kButtonGap) / 2;
-    btnOk.Move(first, kButtonsTop, kButtonWidth, kButtonHeight);
-    btnRefresh.Move(first + kButtonWidth + kButtonGap, kButtonsTop, kButtonWidth, kButtonHeight);
-    btnCancel.Move(first + (buttons - 1) * (kButtonWidth + kButtonGap), kButtonsTop, kButtonWidth, kButtonHeight);
+    for (controls::PictureButton* button : {&btnOk, &btnRefresh, &btnCancel}) {
+        button->Move(0, buttonsTop, kButtonWidth, kButtonHeight);
+    }
 
     for (controls::Control* control : std::initializer_list<controls::Control*>{
              &lblProtocol, &lstProtocols, &lblSess, &txtSess, &lblAddress, &txtAddress, &lblGames, &lstGames, &picNet,
@@ -143,6 +146,17 @@ void frmGUI_SERVER::ShowPage(int32_t page) {
     btnRefresh.Enabled = btnRefresh.Visible;
     picNet.Visible = page == 1;
     ShowAddressBox();
+    // The buttons shown stand side by side in the middle.
+    std::vector<controls::PictureButton*> shown;
+    for (controls::PictureButton* button : {&btnOk, &btnRefresh, &btnCancel}) {
+        if (button->Visible) shown.push_back(button);
+    }
+    const auto count = static_cast<int32_t>(shown.size());
+    int32_t left = (kFormWidth - count * kButtonWidth - (count - 1) * kButtonGap) / 2;
+    for (controls::PictureButton* button : shown) {
+        button->Move(left, button->Top, kButtonWidth, kButtonHeight);
+        left += kButtonWidth + kButtonGap;
+    }
 }
 
 void frmGUI_SERVER::ShowAddressBox() {
