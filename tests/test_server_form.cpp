@@ -286,13 +286,15 @@ TEST(ServerForm, HostedFromOneWindowAndJoinedFromTheOthersList) {
     joinForm->lstGames.SetListIndex(0);
     joinForm->lstGames.Click();
     joinForm->btnOk_Click();
-    clsNet& joinNet = joinMachine.program->Net;
-    for (int i = 0; i < 500 && !joinNet.Connected(); ++i) {
-        joinNet.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
     stop = true;
     hostLoop.join();
+    // Both ends finish the connection.
+    clsNet& joinNet = joinMachine.program->Net;
+    for (int i = 0; i < 1000 && !(joinNet.Connected() && hostNet.Peers() == 1); ++i) {
+        joinNet.Poll();
+        hostNet.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 
     ASSERT_EQ(listed, std::vector<std::string>{"0-sklad-9-Hra - Hrac, Max. 16"});
     ASSERT_TRUE(joinForm->Confirmed()) << joinNet.Error();
