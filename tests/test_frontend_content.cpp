@@ -159,7 +159,8 @@ TEST(FrontendContent, PicturesHaveTheSizesTheFrontEndDraws) {
     const std::vector<std::pair<std::string, BmpSize>> fixed = {
         {"gfx/gui/menuback.bmp", {1280, 720}}, {"gfx/gui/all.bmp", {512, 384}}, {"gfx/gui/guibox.bmp", {400, 180}}};
     for (const auto& [path, size] : fixed) EXPECT_EQ(ReadBmpSize(kGame / path), size) << path;
-    for (const char* path : {"gfx/rgb.bmp", "gfx/face_back.bmp", "gfx/face_fore.bmp", "gfx/korvel.bmp", "gfx/halvek.bmp"})
+    for (const char* path : {"gfx/rgb.bmp", "gfx/face_back.bmp", "gfx/face_fore.bmp", "gfx/korvel.bmp", "gfx/halvek.bmp",
+                             "gfx/gui/net.bmp"})
         EXPECT_TRUE(ReadBmpSize(kGame / path)) << path;
     // The colour picker must offer the two ends of the scale a player may want.
     EXPECT_TRUE(HasPixel(kGame / "gfx/rgb.bmp", 255, 255, 255));

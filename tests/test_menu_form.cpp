@@ -16,6 +16,7 @@
 #include "frontend/frmGUI_GAME.h"
 #include "frontend/frmGUI_MENU.h"
 #include "frontend/frmGUI_RESULTS.h"
+#include "frontend/frmGUI_SERVER.h"
 #include "platform/Display.h"
 #include "platform/Keys.h"
 #include "startup/Program.h"
@@ -76,6 +77,7 @@ protected:
     // queues what the player does there).
     void AnswerGameForm(std::function<void(frmGUI_GAME&)> answerForm) {
         host->SetEventSource([this, answerForm, answered = false]() mutable -> std::vector<platform::InputEvent> {
+            if (const frmGUI_SERVER* server = menu->ServerForm()) serverFormHosting = server->Hosting();
             frmGUI_GAME* form = menu->GameForm();
             if (form == nullptr) {
                 answered = false;
@@ -132,6 +134,8 @@ protected:
     std::vector<std::string> boxes;
     int32_t answer = 1;
     bool clickItemZero = false;
+    // Whether the network game window came up, and whether to host.
+    std::optional<bool> serverFormHosting;
 };
 
 const std::vector<int> kMainItems{0, 1, 2, 3, 4};
@@ -409,13 +413,16 @@ TEST_F(MenuFormTest, NewGameWindowPreviewCancelAndNetworkMode) {
         EXPECT_FALSE(form.cmbUI.Enabled);
         WheelDown(form, form.cmbBotNum, 2);
         QueueClickOn(form, form.btnOk);
+        // The network game window comes next; Escape leaves it.
+        queue.push_back(test_input::Key(platform::Scancode::kEscape));
     });
     ClickItem(5);
-    EXPECT_EQ(menu->TakeChoice(), frmGUI_MENU::Choice::None) << "no single-player game";
+    EXPECT_EQ(serverFormHosting, true) << "confirming leads to hosting in the network game window";
+    EXPECT_EQ(menu->TakeChoice(), frmGUI_MENU::Choice::None) << "no game once that window is left";
     EXPECT_EQ(program->BotCount, 5) << "the disabled list kept its choice";
-    EXPECT_EQ(boxes, std::vector<std::string>{"Připravujeme|" + program->LangTable->GetText(17) + "|0"})
-        << "the network game form is still to come";
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(menu->GameForm(), nullptr);
+    EXPECT_EQ(menu->ServerForm(), nullptr);
 }
 
 }  // namespace

@@ -77,4 +77,19 @@ TEST(ResultsText, RowsInPlayerOrderAndTheWindowGrowsWithThem) {
     EXPECT_EQ(program.Results.UpperBound(), 5) << "no player 17";
 }
 
+TEST(ResultsText, PlayersWhoJoinedARunningGameGetTheirLinesWithTheirNames) {
+    TestFolder folder;
+    Program program(folder.Path(), CommandLine{});
+    program.Players.At(1).sName = "Alfa";
+    program.Results.StartGame(program.Players);
+    // Two machines join the host's game; the second scores before the game ends.
+    program.Players.At(2).sName = "Beta";
+    program.Players.At(3).sName = "Gama";
+    program.Results.StoreFrags(3, 1);
+    program.Results.TakeLateJoiners(program.Players);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const ResultRow& row : ResultRows(program.Results)) rows.emplace_back(row.Name, row.Frags);
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"Alfa", "0"}, {"Beta", "0"}, {"Gama", "1"}}));
+}
+
 }  // namespace

@@ -23,6 +23,10 @@ public:
     /// added to it with an empty name.
     void StoreFrags(int index, int16_t frags);
 
+    /// Gives the players who joined a running network game their lines and names: the table was
+    /// sized when the game started, before they came.
+    void TakeLateJoiners(const PlayerArray& players);
+
     /// The highest player number in the table (0 when no game has started).
     int UpperBound() const { return static_cast<int>(m_records.size()); }
     /// The record of player index (1 .. UpperBound()).

@@ -47,13 +47,19 @@ void RunGameCycle(Program& program, FormHost& host, frmGUI_MENU& menu) {
                 break;
             case frmGUI_MENU::Choice::Quit:
                 return;
-            case frmGUI_MENU::Choice::SinglePlayer: {
+            case frmGUI_MENU::Choice::SinglePlayer:
+            case frmGUI_MENU::Choice::NetworkGame: {
                 // The game takes the whole window; the menu and any form over it leave first.
                 while (!host.Forms().empty() && host.Forms().back() != &menu) host.Forms().back()->Unload();
                 menu.Unload();
+                // The network game window has opened the session, which the game plays in.
                 const GameResult result = PlaySinglePlayer(program, menu.NewGame());
+                // A game that could not start leaves no session behind for the next one.
+                if (program.Net.InSession()) program.Net.DestroyDirectPlay();
                 if (result.QuitRequested) return;
                 if (!result.Error.empty()) program.PendingError = result.Error;
+                // Why the network ended the game early (the host left) is told too.
+                if (!result.Notice.empty()) program.PendingError = result.Notice;
                 menu.Open();
                 break;
             }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "controls/Label.h"
@@ -26,6 +27,10 @@ namespace BoxButtons {
 inline constexpr uint8_t kNotice = 0;
 inline constexpr uint8_t kQuestion = 1;
 }  // namespace BoxButtons
+
+/// A message box as the forms ask one: caption, text and buttons (BoxButtons) give the pressed
+/// button (BoxAnswer). Forms take one so that a test may answer in the player's place.
+using BoxFunction = std::function<int32_t(const std::string& caption, const std::string& text, uint8_t buttons)>;
 
 class frmGUI_BOX : public Form {
 public:

@@ -13,6 +13,7 @@
 #include "frontend/clsLanguage.h"
 #include "frontend/frmGUI_GAME.h"
 #include "frontend/frmGUI_RESULTS.h"
+#include "frontend/frmGUI_SERVER.h"
 #include "startup/Program.h"
 #include "startup/mdlLoad.h"
 
@@ -40,8 +41,6 @@ constexpr int16_t kCreditsSlot = 2;
 // Texts of the general table.
 constexpr int16_t kTextQuitCaption = 14;
 constexpr int16_t kTextQuitQuestion = 15;
-constexpr int16_t kTextComingSoonCaption = 16;
-constexpr int16_t kTextComingSoon = 17;
 
 const std::string kBoxFont = "Verdana";
 constexpr int16_t kBoxFontSize = 10;
@@ -219,8 +218,8 @@ void frmGUI_MENU::MenuItem_Click(int index) {
             LightUnderMouse();
             break;
         case kItemJoin:
-            // The network game form is still to come.
-            Notice(TextOrEmpty(texts, kTextComingSoonCaption), TextOrEmpty(texts, kTextComingSoon));
+            OpenServerForm(std::nullopt);
+            LightUnderMouse();
             break;
         case kItemProtocol:
             Notice("Protokol", "Změna protokolu není možná\rv této verzi hry!");
@@ -240,20 +239,32 @@ void frmGUI_MENU::MenuItem_Click(int index) {
 }
 
 void frmGUI_MENU::OpenGameForm(bool networkMode) {
-    const clsLanguage* texts = m_program.LangTable.get();
-    // The network game form is still to come: confirming in network mode says so.
-    m_game = std::make_unique<frmGUI_GAME>(m_program, m_host, [this, texts] {
-        Notice(TextOrEmpty(texts, kTextComingSoonCaption), TextOrEmpty(texts, kTextComingSoon));
-    });
+    // The network game window opens once this one has left the screen.
+    m_game = std::make_unique<frmGUI_GAME>(m_program, m_host, std::function<void()>{});
     m_game->NetworkMode = networkMode;
     m_game->Form_Load();
     m_host.RunModal(*m_game);
-    if (networkMode || !m_game->Confirmed()) return;
+    if (!m_game->Confirmed()) return;
+    if (networkMode) {
+        OpenServerForm(*m_game->Confirmed());
+        return;
+    }
     m_newGame = *m_game->Confirmed();
     m_choice = Choice::SinglePlayer;
 }
 
+void frmGUI_MENU::OpenServerForm(std::optional<NewGameChoices> hostGame) {
+    m_server = std::make_unique<frmGUI_SERVER>(m_program, m_host, std::move(hostGame), m_showBox);
+    m_server->Form_Load();
+    m_server->Run();
+    if (!m_server->Confirmed()) return;
+    m_newGame = *m_server->Confirmed();
+    m_choice = Choice::NetworkGame;
+}
+
 frmGUI_GAME* frmGUI_MENU::GameForm() const { return m_game && m_game->Shown() ? m_game.get() : nullptr; }
+
+frmGUI_SERVER* frmGUI_MENU::ServerForm() const { return m_server && m_server->Shown() ? m_server.get() : nullptr; }
 
 void frmGUI_MENU::LightItem(int n) {
     if (m_lighting.Light(n)) m_program.Audio.PlaySound(kHoverSound, clsDirectSound::kNoPosition, 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controls/Label.h"
@@ -14,6 +15,7 @@
 #include "frontend/Credits.h"
 #include "frontend/Form.h"
 #include "frontend/GameCycle.h"
+#include "frontend/frmGUI_BOX.h"
 #include "frontend/MenuLayout.h"
 #include "frontend/MenuLighting.h"
 #include "platform/ScriptControl.h"
@@ -23,15 +25,15 @@ struct Program;
 class FormHost;
 class frmGUI_RESULTS;
 class frmGUI_GAME;
+class frmGUI_SERVER;
 
 class frmGUI_MENU : public Form {
 public:
     /// What the player chose that the game cycle carries out.
-    enum class Choice { None, SinglePlayer, Quit };
+    enum class Choice { None, SinglePlayer, NetworkGame, Quit };
     static constexpr size_t kSpectrumSize = 512;
 
-    /// The message box: caption, text and buttons (BoxButtons) give the pressed button (BoxAnswer).
-    using BoxFunction = std::function<int32_t(const std::string& caption, const std::string& text, uint8_t buttons)>;
+    using BoxFunction = ::BoxFunction;
 
     /// Without a box function the game's own message box asks (a test may answer instead).
     frmGUI_MENU(Program& program, FormHost& host, BoxFunction showBox = {});
@@ -44,7 +46,8 @@ public:
     void Form_Activate();
     /// The choice since the last call, then None.
     Choice TakeChoice();
-    /// The game the new-game window set up (a SinglePlayer choice plays it).
+    /// The game the new-game window set up (a SinglePlayer choice plays it), or the network game the
+    /// network game window hosted or joined (a NetworkGame choice plays it).
     const NewGameChoices& NewGame() const { return m_newGame; }
 
     void MenuItem_Click(int index);
@@ -60,6 +63,8 @@ public:
     frmGUI_RESULTS* Results() const { return m_results.get(); }
     /// The new-game window while it is up, else nullptr.
     frmGUI_GAME* GameForm() const;
+    /// The network game window while it is up, else nullptr.
+    frmGUI_SERVER* ServerForm() const;
 
     void Draw(FormHost& host) override;
     bool HandleEvent(const platform::InputEvent& event, FormHost& host) override;
@@ -76,8 +81,11 @@ private:
     /// Lights the item under the mouse's last place: a submenu puts other items under a still mouse.
     void LightUnderMouse();
     void StartCredits();
-    /// The new-game window, modal; confirmed outside network mode it sets up the next game.
+    /// The new-game window, modal; confirmed outside network mode it sets up the next game, in
+    /// network mode it leads to hosting that game.
     void OpenGameForm(bool networkMode);
+    /// The network game window, modal: hosting hostGame, or joining a game when there is none.
+    void OpenServerForm(std::optional<NewGameChoices> hostGame);
     void EndCredits();
     void Notice(const std::string& caption, const std::string& text);
     void DrawCredits(FormHost& host);
@@ -98,6 +106,7 @@ private:
     clsTimer tmrBlend, Timer1;
     std::unique_ptr<frmGUI_RESULTS> m_results;
     std::unique_ptr<frmGUI_GAME> m_game;
+    std::unique_ptr<frmGUI_SERVER> m_server;
     NewGameChoices m_newGame = DefaultSinglePlayer();
     Choice m_choice = Choice::None;
     int32_t m_mouseX = -1;

@@ -34,14 +34,6 @@ std::vector<std::string> ModeFiles(const Program& program) {
     return modes;
 }
 
-int16_t ModeIndexOf(const Program& program, const std::string& mode) {
-    const std::vector<std::string> modes = ModeFiles(program);
-    for (size_t i = 0; i < modes.size(); ++i) {
-        if (files::EqualsIgnoreCase(ModeName(modes[i]), ModeName(mode))) return static_cast<int16_t>(i);
-    }
-    return 0;
-}
-
 bool Host(Program& program, uint16_t port) {
     const CommandLine& options = program.Options;
     net::SessionName session;
@@ -54,29 +46,56 @@ bool Host(Program& program, uint16_t port) {
 }
 
 bool Join(Program& program, uint16_t port) {
-    std::string address = *program.Options.Join;
-    if (const auto colon = address.rfind(':'); colon != std::string::npos) {
-        // The command line has checked the port.
-        port = ParsePort(std::string_view(address).substr(colon + 1)).value_or(port);
-        address.erase(colon);
+    // The command line has checked the address.
+    const NetAddress address = ParseAddress(*program.Options.Join, port).value_or(NetAddress{*program.Options.Join, port});
+    const std::optional<SessionGame> game = JoinSession(program, address.Host, address.Port);
+    if (!game) return false;
+    program.Options.Map = game->Map;
+    program.Options.Mode = game->Mode;
+    if (game->FragLimit > 0) program.Options.FragLimit = game->FragLimit;
+    return true;
+}
+}  // namespace
+
+std::optional<NetAddress> ParseAddress(const std::string& text, uint16_t defaultPort) {
+    NetAddress address{text, defaultPort};
+    if (const auto colon = text.rfind(':'); colon != std::string::npos) {
+        const auto port = ParsePort(std::string_view(text).substr(colon + 1));
+        if (!port) return std::nullopt;
+        address.Port = *port;
+        address.Host.erase(colon);
     }
+    if (address.Host.empty()) return std::nullopt;
+    return address;
+}
+
+int16_t ModeIndexOf(const Program& program, const std::string& mode) {
+    const std::vector<std::string> modes = ModeFiles(program);
+    for (size_t i = 0; i < modes.size(); ++i) {
+        if (files::EqualsIgnoreCase(ModeName(modes[i]), ModeName(mode))) return static_cast<int16_t>(i);
+    }
+    return 0;
+}
+
+bool HostSession(Program& program, const net::SessionName& session, uint8_t maxPlayers) {
+    return program.Net.CreateServer(program.PlayerName, maxPlayers, session, GamePort(program));
+}
+
+std::optional<SessionGame> JoinSession(Program& program, const std::string& address, uint16_t port) {
     clsNet& net = program.Net;
-    if (!net.CreateJoin(program.PlayerName, address, port)) return false;
+    if (!net.CreateJoin(program.PlayerName, address, port)) return std::nullopt;
     const net::SessionName& session = net.Session();
     const std::vector<std::string> modes = ModeFiles(program);
     const bool haveMap = !files::ListFiles(program.Resolve("\\mapy"), session.MapName + ".vks").empty();
     if (session.ModeIndex < 0 || static_cast<size_t>(session.ModeIndex) >= modes.size() || !haveMap) {
-        net.WriteLog("Chyba: the host's game (map " + session.MapName + ", mode " + std::to_string(session.ModeIndex) +
-                     ") is not in this game's data");
+        const std::string reason = "the host's game (map " + session.MapName + ", mode " +
+                                   std::to_string(session.ModeIndex) + ") is not in this game's data";
         net.DestroyDirectPlay();
-        return false;
+        net.Fail(reason);
+        return std::nullopt;
     }
-    program.Options.Map = session.MapName;
-    program.Options.Mode = modes[static_cast<size_t>(session.ModeIndex)];
-    if (session.FragLimit > 0) program.Options.FragLimit = session.FragLimit;
-    return true;
+    return SessionGame{session.MapName, modes[static_cast<size_t>(session.ModeIndex)], session.FragLimit};
 }
-}  // namespace
 
 uint16_t GamePort(const Program& program) {
     if (program.Options.Port) return *program.Options.Port;

@@ -1,6 +1,8 @@
 // Session names, the session query and its answer.
 #include "net/Session.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 #include "core/GameError.h"
 #include "core/Version.h"
@@ -82,6 +84,22 @@ std::optional<SessionInfo> ParseSessionAnswer(std::string address, std::string_v
     info.Players = numbers.Byte();
     if (!reader.Ok() || !numbers.Ok()) return std::nullopt;
     return info;
+}
+
+std::vector<SessionInfo> WithoutLoopbackEchoes(std::vector<SessionInfo> sessions) {
+    const auto loopback = [](const SessionInfo& s) { return s.Address.rfind("127.", 0) == 0; };
+    const auto same = [](const SessionInfo& a, const SessionInfo& b) {
+        return a.Protocol == b.Protocol && a.Name == b.Name && a.MaxPlayers == b.MaxPlayers && a.Players == b.Players;
+    };
+    // Only this machine answers from a loopback address; another machine's game is never dropped.
+    std::vector<SessionInfo> kept;
+    for (const SessionInfo& session : sessions) {
+        const bool echo = loopback(session) && std::any_of(sessions.begin(), sessions.end(), [&](const SessionInfo& other) {
+                              return !loopback(other) && same(session, other);
+                          });
+        if (!echo) kept.push_back(session);
+    }
+    return kept;
 }
 
 std::string DescribeSession(const SessionInfo& session) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace net {
 
@@ -63,6 +64,10 @@ bool IsSessionQuery(std::string_view bytes);
 std::string MakeSessionAnswer(const std::string& sessionName, int maxPlayers, int players);
 /// The session in an answer; empty when the bytes are no answer of this game.
 std::optional<SessionInfo> ParseSessionAnswer(std::string address, std::string_view bytes);
+
+/// The sessions found without the echoes of this machine's own game: a game hosted here answers a
+/// query both from 127.0.0.1 and from its address on the network, and is listed once, by the latter.
+std::vector<SessionInfo> WithoutLoopbackEchoes(std::vector<SessionInfo> sessions);
 
 /// The line `--sessions` prints for a session: its name, ", Max. ", the maximum number of players,
 /// and the players there now; a session of another version says so.

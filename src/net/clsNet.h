@@ -53,6 +53,8 @@ public:
     void DestroyDirectPlay();
     /// Appends one line to net.htm.
     void WriteLog(const std::string& text) const;
+    /// Keeps the reason an attempt to host or join failed for Error() and writes it to net.htm.
+    void Fail(const std::string& reason);
 
     int32_t NetRole() const { return m_role; }
     bool InSession() const { return m_host != nullptr; }
@@ -152,7 +154,6 @@ private:
     void Send(int32_t type, const std::string& payload = {});
     void HostEvent(uint32_t peer, int kind, uint32_t data);
     void ClientEvent(int kind, uint32_t data);
-    void Fail(const std::string& reason);
 
     Program& m_program;
     std::unique_ptr<platform::NetHost> m_host;

@@ -36,11 +36,11 @@ void PaintCaption(Canvas& c, const BitmapFont& font, const std::string& text, in
 
 }  // namespace
 
-Canvas PaintGameLogo(const BitmapFont& font) {
+Canvas PaintGameLogo(const BitmapFont& font, const std::string& caption) {
     Canvas c = Backing();
     const Mask title = TitleMask("KORVEL", 52.0f, kMargin);
     PaintTitle(c, title, 14, (kLogoH - title.Height()) / 2 - 6, {kGlow, 0.7f, kRed});
-    PaintCaption(c, font, "SETUP", kLogoW - 16, kLogoH - 8 - font.CellHeight());
+    PaintCaption(c, font, caption, kLogoW - 16, kLogoH - 8 - font.CellHeight());
     c.MakeOpaque();
     return c;
 }

@@ -12,6 +12,7 @@ Canvas PaintColourField();
 Canvas PaintFaceBack();
 Canvas PaintFaceFore();
 
-// The setup tool's two logos (Logos.cpp).
-Canvas PaintGameLogo(const BitmapFont& font);
+// The game's logo with a word under it (the setup tool's and the network window's), and the
+// setup tool's team logo (Logos.cpp).
+Canvas PaintGameLogo(const BitmapFont& font, const std::string& caption);
 Canvas PaintTeamLogo();

@@ -57,7 +57,8 @@ std::vector<Job> Jobs(const BitmapFont& captionFont, const BitmapFont& logoFont)
         {"gfx/rgb.bmp", 256, 128, Backdrop::Opaque, PaintColourField},
         {"gfx/face_back.bmp", 64, 64, Backdrop::Magenta, PaintFaceBack},
         {"gfx/face_fore.bmp", 64, 64, Backdrop::Magenta, PaintFaceFore},
-        {"gfx/korvel.bmp", 480, 96, Backdrop::Opaque, [&logoFont] { return PaintGameLogo(logoFont); }},
+        {"gfx/korvel.bmp", 480, 96, Backdrop::Opaque, [&logoFont] { return PaintGameLogo(logoFont, "SETUP"); }},
+        {"gfx/gui/net.bmp", 480, 96, Backdrop::Opaque, [&logoFont] { return PaintGameLogo(logoFont, "UDP/IP"); }},
         {"gfx/halvek.bmp", 480, 96, Backdrop::Opaque, PaintTeamLogo},
     };
     std::vector<std::string> allCaptions;
