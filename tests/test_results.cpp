@@ -77,19 +77,22 @@ TEST(ResultsText, RowsInPlayerOrderAndTheWindowGrowsWithThem) {
     EXPECT_EQ(program.Results.UpperBound(), 5) << "no player 17";
 }
 
-TEST(ResultsText, PlayersWhoJoinedARunningGameGetTheirLinesWithTheirNames) {
+TEST(ResultsText, TheTableEndsWithLateJoinersAndFragsScoredOnOtherMachines) {
     TestFolder folder;
     Program program(folder.Path(), CommandLine{});
     program.Players.At(1).sName = "Alfa";
     program.Results.StartGame(program.Players);
-    // Two machines join the host's game; the second scores before the game ends.
+    // Two machines join the host's game. Gama's frag is scored here by a local shot; Beta's two
+    // come as network hits, which count on the player alone.
     program.Players.At(2).sName = "Beta";
     program.Players.At(3).sName = "Gama";
+    program.Players.At(2).SetFrags(2);
+    program.Players.At(3).SetFrags(1);
     program.Results.StoreFrags(3, 1);
-    program.Results.TakeLateJoiners(program.Players);
+    program.Results.TakeFinalScores(program.Players);
     std::vector<std::pair<std::string, std::string>> rows;
     for (const ResultRow& row : ResultRows(program.Results)) rows.emplace_back(row.Name, row.Frags);
-    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"Alfa", "0"}, {"Beta", "0"}, {"Gama", "1"}}));
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"Alfa", "0"}, {"Beta", "2"}, {"Gama", "1"}}));
 }
 
 }  // namespace

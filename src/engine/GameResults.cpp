@@ -15,10 +15,13 @@ void GameResults::StoreFrags(int index, int16_t frags) {
     m_records[static_cast<size_t>(index - 1)].Frags = frags;
 }
 
-void GameResults::TakeLateJoiners(const PlayerArray& players) {
+void GameResults::TakeFinalScores(const PlayerArray& players) {
     if (static_cast<size_t>(players.UpperBound()) > m_records.size()) m_records.resize(static_cast<size_t>(players.UpperBound()));
     for (int i = 1; i <= players.UpperBound(); ++i) {
+        const clsPlayer* player = players.Find(i);
+        if (player == nullptr) continue;
         ResultRecord& record = m_records[static_cast<size_t>(i - 1)];
-        if (const clsPlayer* player = players.Find(i); player != nullptr && record.Name.empty()) record.Name = player->sName;
+        if (record.Name.empty()) record.Name = player->sName;
+        record.Frags = player->Frags();
     }
 }

@@ -23,9 +23,11 @@ public:
     /// added to it with an empty name.
     void StoreFrags(int index, int16_t frags);
 
-    /// Gives the players who joined a running network game their lines and names: the table was
-    /// sized when the game started, before they came.
-    void TakeLateJoiners(const PlayerArray& players);
+    /// Completes the table when the game ends. Players who joined a running network game get their
+    /// lines and names (the table was sized when the game started, before they came), and every
+    /// player still in the game his frags as the game counts them: a frag scored by another
+    /// machine's player arrives as a network hit and never passes the local shot's scoring.
+    void TakeFinalScores(const PlayerArray& players);
 
     /// The highest player number in the table (0 when no game has started).
     int UpperBound() const { return static_cast<int>(m_records.size()); }

@@ -242,7 +242,7 @@ void frmEngine::GameLoop() {
         ++m_passes;
         if (m_program.Options.Frames && m_passes >= *m_program.Options.Frames) m_game.NetAdmitted = false;
     }
-    m_program.Results.TakeLateJoiners(m_program.Players);
+    m_program.Results.TakeFinalScores(m_program.Players);
     GameCounters counters;
     counters.MapName = m_mapName;
     counters.Passes = m_passes;
