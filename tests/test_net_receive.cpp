@@ -153,6 +153,13 @@ TEST_F(NetReceiveTest, PositionsLandOnTheSameMapPointWhateverTheOffsets) {
     EXPECT_FLOAT_EQ(P(2).Y - static_cast<float>(game->world.MapOffsetY), 340.0f);
 }
 
+TEST_F(NetReceiveTest, OtherMachinesPlayersWalkOnWhileThisMachinesPlayerIsDead) {
+    ASSERT_EQ(Apply(net::kWalkStart, "2;1;"), Fault::kNone);
+    P(1).SetDeath(true);
+    game->KeysTimer_Tick();
+    EXPECT_GT(P(2).X(), 200.0f);
+}
+
 TEST_F(NetReceiveTest, AngleTravelsInThousandths) {
     EXPECT_EQ(Apply(net::kAngle, "2;" + std::to_string(static_cast<int>(0.1234 * 1000)) + ";"), Fault::kNone);
     EXPECT_FLOAT_EQ(P(2).WeaponAngle(), 0.123f);

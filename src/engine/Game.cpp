@@ -229,20 +229,24 @@ void Game::WalkLocal(clsPlayer& local, bool& walked) {
     }
 }
 
-void Game::KeysTimer_Tick() {
-    clsPlayer& local = Local();
-    if (local.Death() || !NetAdmitted) return;
-
-    if (NetGame) {
-        for (int i = 1; i <= program.Players.UpperBound(); ++i) {
-            clsPlayer& remote = program.Players.At(i);
-            if (remote.Player == program.LocalPlayer) continue;
-            remote.InitWalkSpeed();
-            const float step = static_cast<float>(remote.NET_GO) * remote.WalkSpeed;
-            remote.SetX(remote.X() + step);
-            if (remote.JeKolize()) remote.SetX(remote.X() - step);
-        }
+void Game::WalkRemotePlayers() {
+    for (int i = 1; i <= program.Players.UpperBound(); ++i) {
+        clsPlayer& remote = program.Players.At(i);
+        if (remote.Player == program.LocalPlayer) continue;
+        remote.InitWalkSpeed();
+        const float step = static_cast<float>(remote.NET_GO) * remote.WalkSpeed;
+        remote.SetX(remote.X() + step);
+        if (remote.JeKolize()) remote.SetX(remote.X() - step);
     }
+}
+
+void Game::KeysTimer_Tick() {
+    if (!NetAdmitted) return;
+    // The other machines' players walk on between syncs while this machine's player lies dead too,
+    // or they would stand still and jump at every sync until he is back.
+    if (NetGame) WalkRemotePlayers();
+    clsPlayer& local = Local();
+    if (local.Death()) return;
 
     // A decided game keeps its final table up, Tab or not, for the whole wait before it ends.
     if (KeyDown(program.KeyFragTable) || GameOver) {

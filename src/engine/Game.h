@@ -143,6 +143,8 @@ private:
     /// Ends a fall on the ground: fall damage, the landing sound once, and the player stands.
     void Land(clsPlayer& p, int index);
     void WalkLocal(clsPlayer& local, bool& walked);
+    /// Moves each other machine's player one tick in the direction its last walking message gave.
+    void WalkRemotePlayers();
     void PickUps();
     /// Tells the others when the local player's walking changes (start, direction, stop); the
     /// direction is -1, 1 or 0 for standing.
