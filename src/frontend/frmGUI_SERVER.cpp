@@ -29,8 +29,6 @@ constexpr int16_t kTextDefaultTitle = 20;
 constexpr int16_t kTextChooseProtocol = 21;
 constexpr int16_t kTextTypeAddress = 22;
 
-constexpr const char* kDefaultTitle = "Hra - ";
-constexpr const char* kDefaultMode = "deathmatch";
 // The session's name travels in the session answer, whose fields end in ";".
 constexpr char kFieldEnd = ';';
 constexpr char kFieldEndStandIn = ',';

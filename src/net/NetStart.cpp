@@ -14,8 +14,6 @@
 #include "startup/clsINI.h"
 
 namespace {
-constexpr const char* kDefaultMode = "deathmatch";
-constexpr const char* kDefaultTitle = "Hra - ";
 constexpr int kExitFailed = 1;
 
 std::optional<uint16_t> ParsePort(std::string_view text) {

@@ -10,6 +10,11 @@
 
 struct Program;
 
+/// The start of a hosted game's default title, which the host's name completes.
+inline constexpr const char* kDefaultTitle = "Hra - ";
+/// The mode a hosted game plays when none is chosen.
+inline constexpr const char* kDefaultMode = "deathmatch";
+
 /// The game of a joined session as this machine plays it: the map, the mode's script file and the
 /// frag limit.
 struct SessionGame {
