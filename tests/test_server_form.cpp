@@ -69,10 +69,11 @@ NewGameChoices SkladTo(int16_t fragLimit) {
 }
 
 // Answers every session query on a port with the same answers, one datagram each: the games of
-// several hosts as one list.
+// several hosts as one list. The first queries may go unanswered, as if lost on the way.
 class SessionAnswers {
 public:
-    SessionAnswers(uint16_t port, std::vector<std::string> answers) : m_answers(std::move(answers)) {
+    SessionAnswers(uint16_t port, std::vector<std::string> answers, int unanswered = 0)
+        : m_answers(std::move(answers)), m_unanswered(unanswered) {
         m_socket = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -87,6 +88,10 @@ public:
                 sockaddr_in from{};
                 socklen_t length = sizeof from;
                 if (recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length) <= 0) continue;
+                if (m_unanswered > 0) {
+                    --m_unanswered;
+                    continue;
+                }
                 for (const std::string& answer : m_answers) {
                     sendto(m_socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
                 }
@@ -101,6 +106,7 @@ public:
 
 private:
     std::vector<std::string> m_answers;
+    int m_unanswered = 0;
     int m_socket = -1;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
@@ -213,6 +219,39 @@ TEST(ServerForm, GameListEntriesChoicesAndRefreshKeepingTheRow) {
     EXPECT_EQ(form->Chosen()->MapName, "sklad");
 }
 
+// The join page opens with its list filled: the local network's games at once, a typed address's
+// as soon as it is there, even when the first query goes unanswered.
+TEST(ServerForm, TheGameListIsFilledWhenThePageOpens) {
+    constexpr uint16_t kPort = 24760;
+    const SessionAnswers answers(kPort + 1, {net::MakeSessionAnswer("3-sklad-12-Bitva", 8, 3)}, 1);
+    Machine machine(kPort);
+    const std::vector<std::string> listed{"3-sklad-12-Bitva, Max. 8"};
+
+    auto local = machine.Form(std::nullopt);
+    local->lstProtocols.SetListIndex(frmGUI_SERVER::kLocalNetwork);
+    local->btnOk_Click();
+    EXPECT_EQ(local->lstGames.Items(), listed);
+
+    auto typed = machine.Form(std::nullopt);
+    typed->lstProtocols.SetListIndex(frmGUI_SERVER::kGivenAddress);
+    typed->lstProtocols.Click();
+    typed->btnOk_Click();
+    EXPECT_TRUE(typed->lstGames.Items().empty()) << "no address, nothing asked";
+    EXPECT_TRUE(machine.boxes.empty()) << machine.boxes.front();
+    typed->txtAddress.SetText("127.0.0.1:" + std::to_string(kPort));
+    typed->txtAddress.Enter();
+    EXPECT_EQ(typed->lstGames.Items(), listed);
+
+    // An address typed on the first page: Enter there opens the list with its games.
+    auto early = machine.Form(std::nullopt);
+    early->lstProtocols.SetListIndex(frmGUI_SERVER::kGivenAddress);
+    early->lstProtocols.Click();
+    early->txtAddress.SetText("127.0.0.1:" + std::to_string(kPort));
+    early->txtAddress.Enter();
+    EXPECT_EQ(early->Page(), 1);
+    EXPECT_EQ(early->lstGames.Items(), listed);
+}
+
 TEST(ServerForm, CancelEscapeAndAClickBesideTheWindowCloseIt) {
     Machine machine(24730);
     FormHost& host = machine.program->Forms();
@@ -281,7 +320,6 @@ TEST(ServerForm, HostedFromOneWindowAndJoinedFromTheOthersList) {
     joinForm->lstProtocols.Click();
     joinForm->txtAddress.SetText("127.0.0.1:" + std::to_string(kPort));
     joinForm->btnOk_Click();
-    joinForm->btnRefresh_Click();
     const std::vector<std::string> listed = joinForm->lstGames.Items();
     joinForm->lstGames.SetListIndex(0);
     joinForm->lstGames.Click();

@@ -99,7 +99,8 @@ void frmGUI_SERVER::Form_Load() {
     lblAddress.Move(kMargin, kTop + kRow + 3, kLabelWidth, kFieldHeight);
     txtAddress.Font = lstProtocols.Font;
     txtAddress.MaxLength = kAddressLength;
-    txtAddress.Enter = [this] { btnRefresh_Click(); };
+    // Enter in the address box goes on to the list, or lists again once it is open.
+    txtAddress.Enter = [this] { m_page == 0 ? btnOk_Click() : btnRefresh_Click(); };
     txtAddress.Move(kFieldLeft, kTop + kRow, kFieldWidth, kFieldHeight);
 
     SetUpLabel(lblGames, m_texts.Text(kTextGames));
@@ -179,6 +180,11 @@ void frmGUI_SERVER::btnOk_Click() {
     }
     if (m_page == 0) {
         ShowPage(1);
+        // The list opens with the games already in it: those of the local network at once, those
+        // at a typed address once there is one (Enter in the box lists them too).
+        if (!Hosting() && (lstProtocols.ListIndex() == kLocalNetwork || !txtAddress.Text().empty())) {
+            btnRefresh_Click();
+        }
         return;
     }
     if (Hosting()) {

@@ -106,7 +106,7 @@ std::vector<net::SessionInfo> clsNet::ListSessions(const std::string& address, u
     for (const platform::SessionReply& reply : replies) {
         if (auto info = net::ParseSessionAnswer(reply.From, reply.Bytes)) sessions.push_back(*info);
     }
-    return net::WithoutLoopbackEchoes(std::move(sessions));
+    return net::WithoutLoopbackEchoes(net::LatestAnswers(sessions));
 }
 
 void clsNet::DestroyDirectPlay() {

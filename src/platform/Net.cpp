@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -19,6 +20,9 @@ constexpr size_t kChannels = 2;
 // Whatever a peer may announce: a client has its one connection to the host.
 constexpr size_t kClientPeers = 1;
 constexpr size_t kMaxQueryBytes = 1024;
+// The session query is sent again this often while its answers are awaited: a query or an answer
+// lost on the way, or a host busy for a moment, still leaves the game in the list.
+constexpr int kQueryRepeatMs = 100;
 
 // ENet keeps no state of its own on Linux; initialising it again for every host is harmless.
 bool StartEnet() { return enet_initialize() == 0; }
@@ -266,16 +270,21 @@ std::vector<SessionReply> QuerySessions(const std::string& address, uint16_t por
     if (s < 0) return replies;
     const int on = 1;
     setsockopt(s, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-    for (const sockaddr_in& target : QueryTargets(address, port)) {
-        sendto(s, query.data(), query.size(), 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
-    }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    const std::vector<sockaddr_in> targets = QueryTargets(address, port);
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    const auto until = now() + std::chrono::milliseconds(waitMs);
+    auto nextQuery = now();
     for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
-        if (left <= 0) break;
+        if (now() >= nextQuery) {
+            for (const sockaddr_in& target : targets) {
+                sendto(s, query.data(), query.size(), 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+            }
+            nextQuery += std::chrono::milliseconds(kQueryRepeatMs);
+        }
+        if (now() >= until) break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(std::min(until, nextQuery) - now());
         pollfd wait{s, POLLIN, 0};
-        if (poll(&wait, 1, static_cast<int>(left)) <= 0) continue;
+        if (poll(&wait, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) <= 0) continue;
         char buffer[kMaxQueryBytes];
         sockaddr_in from{};
         socklen_t fromLength = sizeof from;

@@ -115,7 +115,8 @@ struct SessionReply {
 };
 
 /// Sends the query to the port of address (or, when address is empty, to the broadcast address of
-/// every IPv4 interface) and collects the answers that arrive within waitMs.
+/// every IPv4 interface), again every 100 ms, and collects the answers that arrive within waitMs;
+/// a machine answers each query it hears.
 std::vector<SessionReply> QuerySessions(const std::string& address, uint16_t port, const std::string& query,
                                         int waitMs);
 
