@@ -145,7 +145,7 @@ TEST(ServerForm, HostPagesTitleProtocolsAndWhatCannotBeHosted) {
     EXPECT_FALSE(dashed->Confirmed());
     EXPECT_EQ(dashed->Page(), 0) << "a failure goes back to the first page";
     ASSERT_EQ(machine.boxes.size(), 2u);
-    EXPECT_NE(machine.boxes[1].find("Síťovou hru nelze připravit: the map name \"moje-mapa\""), std::string::npos)
+    EXPECT_NE(machine.boxes[1].find("Síťovou hru nelze připravit: název mapy „moje-mapa“ obsahuje „-“"), std::string::npos)
         << machine.boxes[1];
 
     // The title may hold "-"; a ";" would break the session's answer.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frontend/FormHost.h"
+#include "frontend/NetFailureText.h"
 #include "net/NetStart.h"
 #include "startup/Program.h"
 
@@ -20,7 +21,6 @@ constexpr int16_t kTextOk = 8;
 constexpr int16_t kTextCancel = 9;
 constexpr int16_t kTextRefresh = 10;
 constexpr int16_t kTextError = 11;
-constexpr int16_t kTextCannotPrepare = 12;
 constexpr int16_t kTextJoinCaption = 15;
 constexpr int16_t kTextChooseGame = 16;
 constexpr int16_t kTextFirstProtocol = 17;
@@ -168,9 +168,9 @@ void frmGUI_SERVER::Notice(int16_t caption, int16_t text) {
     if (m_showBox) m_showBox(m_texts.Text(caption), m_texts.Text(text), BoxButtons::kNotice);
 }
 
-void frmGUI_SERVER::Failed(const std::string& reason) {
+void frmGUI_SERVER::Failed(const net::Failure& failure) {
     ShowPage(0);
-    if (m_showBox) m_showBox(m_texts.Text(kTextError), m_texts.Text(kTextCannotPrepare) + reason + " .", BoxButtons::kNotice);
+    if (m_showBox) m_showBox(m_texts.Text(kTextError), CannotPrepareText(m_texts, failure), BoxButtons::kNotice);
 }
 
 void frmGUI_SERVER::btnOk_Click() {
@@ -234,7 +234,7 @@ void frmGUI_SERVER::Host() {
     NewGameChoices game = *m_hostGame;
     // The joining machines read the map from the game's name, where "-" parts the fields.
     if (game.Map.find('-') != std::string::npos) {
-        Failed("the map name \"" + game.Map + "\" holds \"-\", so the joining machines could not read it");
+        Failed({net::FailureKind::kMapNameWithDash, {game.Map}});
         return;
     }
     std::string title = txtSess.Text();
@@ -245,7 +245,7 @@ void frmGUI_SERVER::Host() {
     session.FragLimit = game.FragLimit;
     session.Title = title;
     if (!HostSession(m_program, session, static_cast<uint8_t>(m_program.MaxPlayers))) {
-        Failed(m_program.Net.Error());
+        Failed(m_program.Net.Failure());
         return;
     }
     // A network game is played by its machines, without bots.
@@ -263,7 +263,7 @@ void frmGUI_SERVER::Join() {
     const net::SessionInfo& session = m_sessions[static_cast<size_t>(row)];
     const std::optional<SessionGame> joined = JoinSession(m_program, session.Address, m_listPort);
     if (!joined) {
-        Failed(m_program.Net.Error());
+        Failed(m_program.Net.Failure());
         return;
     }
     NewGameChoices game;

@@ -62,9 +62,9 @@ NetHost::NetHost(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 
 NetHost::~NetHost() = default;
 
-std::unique_ptr<NetHost> NetHost::Listen(uint16_t port, std::string& error) {
+std::unique_ptr<NetHost> NetHost::Listen(uint16_t port, OpenFault& fault) {
     if (!StartEnet()) {
-        error = "ENet cannot start";
+        fault = OpenFault::kNoLibrary;
         return nullptr;
     }
     ENetAddress address{};
@@ -73,7 +73,7 @@ std::unique_ptr<NetHost> NetHost::Listen(uint16_t port, std::string& error) {
     auto impl = std::make_unique<Impl>();
     impl->host = enet_host_create(&address, kMaxPeers, kChannels, 0, 0);
     if (!impl->host) {
-        error = "UDP port " + std::to_string(port) + " cannot be opened (is another game running on it?)";
+        fault = OpenFault::kPortTaken;
         return nullptr;
     }
     Limit(impl->host);
@@ -81,26 +81,26 @@ std::unique_ptr<NetHost> NetHost::Listen(uint16_t port, std::string& error) {
 }
 
 std::unique_ptr<NetHost> NetHost::Connect(const std::string& address, uint16_t port, uint32_t data,
-                                          std::string& error) {
+                                          OpenFault& fault) {
     if (!StartEnet()) {
-        error = "ENet cannot start";
+        fault = OpenFault::kNoLibrary;
         return nullptr;
     }
     ENetAddress target{};
     if (enet_address_set_host(&target, address.c_str()) != 0) {
-        error = "the address " + address + " is not known";
+        fault = OpenFault::kUnknownAddress;
         return nullptr;
     }
     target.port = port;
     auto impl = std::make_unique<Impl>();
     impl->host = enet_host_create(nullptr, kClientPeers, kChannels, 0, 0);
     if (!impl->host) {
-        error = "no UDP socket can be opened";
+        fault = OpenFault::kNoSocket;
         return nullptr;
     }
     Limit(impl->host);
     if (!enet_host_connect(impl->host, &target, kChannels, data)) {
-        error = "no connection to " + address + " can be started";
+        fault = OpenFault::kNoConnection;
         return nullptr;
     }
     return std::unique_ptr<NetHost>(new NetHost(std::move(impl)));
@@ -194,10 +194,10 @@ uint64_t NetHost::BytesReceived() const { return m_impl->host->totalReceivedData
 
 SessionResponder::~SessionResponder() { close(m_socket); }
 
-std::unique_ptr<SessionResponder> SessionResponder::Open(uint16_t port, std::string& error) {
+std::unique_ptr<SessionResponder> SessionResponder::Open(uint16_t port, OpenFault& fault) {
     const int s = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (s < 0) {
-        error = "no UDP socket can be opened";
+        fault = OpenFault::kNoSocket;
         return nullptr;
     }
     sockaddr_in address{};
@@ -206,7 +206,7 @@ std::unique_ptr<SessionResponder> SessionResponder::Open(uint16_t port, std::str
     address.sin_port = htons(port);
     if (bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(s);
-        error = "UDP port " + std::to_string(port) + " cannot be opened for the session list";
+        fault = OpenFault::kPortTaken;
         return nullptr;
     }
     return std::unique_ptr<SessionResponder>(new SessionResponder(s));
