@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <deque>
 #include <thread>
 
 #include "GameRun.h"
 #include "InputEvents.h"
 #include "frontend/FormHost.h"
+#include "frontend/ResultsText.h"
 #include "frontend/frmGUI_GAME.h"
 #include "frontend/frmGUI_MENU.h"
 #include "frontend/frmGUI_SERVER.h"
@@ -23,6 +28,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -291,15 +297,33 @@ TEST(ServerForm, CancelEscapeAndAClickBesideTheWindowCloseIt) {
     }
 }
 
+// The results table of the game just played, one "name frags" line per player, and the local
+// player's shots and hits.
+std::string ResultsOf(const Program& program) {
+    std::string table;
+    for (const ResultRow& row : ResultRows(program.Results)) table += row.Name + " " + row.Frags + "\n";
+    return table + "shots " + std::to_string(program.ShotsFired) + " hits " + std::to_string(program.ShotsHit) + "\n";
+}
+
 // Two machines on 127.0.0.1: one hosts the new-game window's game from its network window, the
-// other finds it in its list and joins it, taking the map, mode and frag limit from it.
-TEST(ServerForm, HostedFromOneWindowAndJoinedFromTheOthersList) {
+// other finds it in its list and joins it, taking the map, mode and frag limit from it. Both
+// autopilots then play it to its frag limit, and both end with the same results table.
+TEST(ServerForm, HostedFromOneWindowJoinedFromTheOthersListAndPlayedToTheEnd) {
     constexpr uint16_t kPort = 24740;
+    constexpr int16_t kFragLimit = 1;
+    // A safety net: the game ends at its frag limit long before.
+    constexpr int64_t kMostFrames = 6000;
     Machine hostMachine(kPort);
     Machine joinMachine(kPort);
     joinMachine.program->PlayerName = "Host2";
+    for (Machine* machine : {&hostMachine, &joinMachine}) {
+        machine->program->Options.Autopilot = "smrtak";
+        machine->program->Options.Frames = kMostFrames;
+    }
 
-    auto hostForm = hostMachine.Form(SkladTo(9));
+    NewGameChoices hosted = SkladTo(kFragLimit);
+    hosted.Map = "stanice";
+    auto hostForm = hostMachine.Form(hosted);
     hostForm->lstProtocols.SetListIndex(frmGUI_SERVER::kLocalNetwork);
     hostForm->btnOk_Click();
     hostForm->btnOk_Click();
@@ -326,23 +350,45 @@ TEST(ServerForm, HostedFromOneWindowAndJoinedFromTheOthersList) {
     joinForm->btnOk_Click();
     stop = true;
     hostLoop.join();
-    // Both ends finish the connection.
-    clsNet& joinNet = joinMachine.program->Net;
-    for (int i = 0; i < 1000 && !(joinNet.Connected() && hostNet.Peers() == 1); ++i) {
-        joinNet.Poll();
-        hostNet.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
 
-    ASSERT_EQ(listed, std::vector<std::string>{"0-sklad-9-Hra - Hrac, Max. 16"});
+    ASSERT_EQ(listed, std::vector<std::string>{"0-stanice-1-Hra - Hrac, Max. 16"}) << "listed when the page opened";
+    clsNet& joinNet = joinMachine.program->Net;
     ASSERT_TRUE(joinForm->Confirmed()) << joinNet.Error();
-    EXPECT_EQ(joinForm->Confirmed()->Map, "sklad");
+    EXPECT_EQ(joinForm->Confirmed()->Map, "stanice");
     EXPECT_EQ(joinForm->Confirmed()->Mode, "bazuky.md");
-    EXPECT_EQ(joinForm->Confirmed()->FragLimit, 9);
+    EXPECT_EQ(joinForm->Confirmed()->FragLimit, kFragLimit);
     EXPECT_EQ(joinNet.NetRole(), clsNet::kRoleClient);
-    EXPECT_TRUE(joinNet.Connected());
-    EXPECT_EQ(hostNet.Peers(), 1u);
     EXPECT_TRUE(joinMachine.boxes.empty()) << joinMachine.boxes.front();
+
+    // The two games run side by side: the host's in a process of its own, which leaves its
+    // results in a file.
+    const std::filesystem::path hostResults = joinMachine.folder.Path() / "host-results.txt";
+    const pid_t hostGame = fork();
+    ASSERT_GE(hostGame, 0);
+    if (hostGame == 0) {
+        const GameResult result = PlaySinglePlayer(*hostMachine.program, *hostForm->Confirmed());
+        std::ofstream(hostResults) << (result.Error.empty() ? ResultsOf(*hostMachine.program) : result.Error);
+        _exit(0);
+    }
+    const GameResult joined = PlaySinglePlayer(*joinMachine.program, *joinForm->Confirmed());
+    int status = 0;
+    waitpid(hostGame, &status, 0);
+    std::ifstream in(hostResults);
+    const std::string hostTable{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    EXPECT_TRUE(joined.Started) << joined.Error;
+    EXPECT_NE(joined.StateDump.find("\"gameOver\": true"), std::string::npos) << "the frag limit ended it";
+    const std::string joinTable = ResultsOf(*joinMachine.program);
+    const auto frags = [](const std::string& table) { return table.substr(0, table.find("shots ")); };
+    EXPECT_EQ(frags(joinTable), frags(hostTable)) << "host:\n" << hostTable << "joined:\n" << joinTable;
+    EXPECT_NE(frags(joinTable).find(" 1\n"), std::string::npos) << "somebody reached the limit\n" << joinTable;
+    // Each machine counts its own player's shots and hits: never more hits than shots.
+    for (const std::string& table : {hostTable, joinTable}) {
+        int fired = -1;
+        int hit = -1;
+        ASSERT_EQ(std::sscanf(table.c_str() + table.find("shots "), "shots %d hits %d", &fired, &hit), 2) << table;
+        EXPECT_LE(hit, fired) << table;
+    }
 }
 
 // The menu's host item leads through the new-game window and the network window into a hosted
