@@ -3,11 +3,13 @@
 // joined from another's list over 127.0.0.1, as well as a hosted game that ends back in the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <deque>
 #include <thread>
 
@@ -23,6 +25,7 @@
 #include "platform/Keys.h"
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
+#include "world/clsCoding.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -297,6 +300,35 @@ TEST(ServerForm, CancelEscapeAndAClickBesideTheWindowCloseIt) {
     }
 }
 
+// Every swap point of the map moved onto the first one: the players start and respawn in one
+// place, so a short game has its fight at once instead of waiting for them to meet.
+void OneSwapPoint(const GameFolder& folder, const std::string& map) {
+    constexpr size_t kXField = 3;
+    constexpr size_t kYField = 4;
+    const std::string path = "mapy/" + map + ".vks";
+    const std::string text = clsCoding::DecodeBytes(folder.Read(path));
+    std::vector<std::string> first;
+    std::string moved;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        if (line.find("\"SWAPPOINT\"") != std::string::npos) {
+            std::vector<std::string> fields;
+            std::stringstream parts(line);
+            for (std::string f; std::getline(parts, f, ',');) fields.push_back(f);
+            if (first.empty()) first = fields;
+            fields.at(kXField) = first.at(kXField);
+            fields.at(kYField) = first.at(kYField);
+            line.clear();
+            for (const std::string& f : fields) line += (line.empty() ? "" : ",") + f;
+        }
+        moved += line + text.substr(end, 1);
+        start = end + 1;
+    }
+    ASSERT_FALSE(first.empty());
+    folder.Write(path, clsCoding::Encode(moved));
+}
+
 // The results table of the game just played, one "name frags" line per player, and the local
 // player's shots and hits.
 std::string ResultsOf(const Program& program) {
@@ -312,17 +344,24 @@ TEST(ServerForm, HostedFromOneWindowJoinedFromTheOthersListAndPlayedToTheEnd) {
     constexpr uint16_t kPort = 24740;
     constexpr int16_t kFragLimit = 1;
     // A safety net: the game ends at its frag limit long before.
-    constexpr int64_t kMostFrames = 6000;
+    constexpr int64_t kMostFrames = 9000;
     Machine hostMachine(kPort);
     Machine joinMachine(kPort);
     joinMachine.program->PlayerName = "Host2";
     for (Machine* machine : {&hostMachine, &joinMachine}) {
         machine->program->Options.Autopilot = "smrtak";
         machine->program->Options.Frames = kMostFrames;
+        // A mode of the test's own on both machines, where the first hit is a frag, and a map whose
+        // players all start in one place: the game does not wait for the autopilots to meet and
+        // wear each other down.
+        machine->folder.Write("skripta/modes/zasah.md", "function mode() { scr.MODE_AdditionalDamage(1000); }");
+        machine->folder.Write("skripta/modes/zasah.cze", "Zásah\r\nPrvní zásah zabíjí.\r\n");
+        OneSwapPoint(machine->folder, "jeskyne");
     }
 
     NewGameChoices hosted = SkladTo(kFragLimit);
-    hosted.Map = "stanice";
+    hosted.Map = "jeskyne";
+    hosted.Mode = "zasah";
     auto hostForm = hostMachine.Form(hosted);
     hostForm->lstProtocols.SetListIndex(frmGUI_SERVER::kLocalNetwork);
     hostForm->btnOk_Click();
@@ -351,11 +390,11 @@ TEST(ServerForm, HostedFromOneWindowJoinedFromTheOthersListAndPlayedToTheEnd) {
     stop = true;
     hostLoop.join();
 
-    ASSERT_EQ(listed, std::vector<std::string>{"0-stanice-1-Hra - Hrac, Max. 16"}) << "listed when the page opened";
+    ASSERT_EQ(listed, std::vector<std::string>{"5-jeskyne-1-Hra - Hrac, Max. 16"}) << "listed when the page opened";
     clsNet& joinNet = joinMachine.program->Net;
     ASSERT_TRUE(joinForm->Confirmed()) << joinNet.Error();
-    EXPECT_EQ(joinForm->Confirmed()->Map, "stanice");
-    EXPECT_EQ(joinForm->Confirmed()->Mode, "bazuky.md");
+    EXPECT_EQ(joinForm->Confirmed()->Map, "jeskyne");
+    EXPECT_EQ(joinForm->Confirmed()->Mode, "zasah.md");
     EXPECT_EQ(joinForm->Confirmed()->FragLimit, kFragLimit);
     EXPECT_EQ(joinNet.NetRole(), clsNet::kRoleClient);
     EXPECT_TRUE(joinMachine.boxes.empty()) << joinMachine.boxes.front();
