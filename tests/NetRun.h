@@ -156,8 +156,8 @@ private:
 class TestPeer {
 public:
     TestPeer(uint16_t port, uint32_t protocol) {
-        std::string error;
-        m_host = platform::NetHost::Connect("127.0.0.1", port, protocol, error);
+        platform::OpenFault fault = platform::OpenFault::kNone;
+        m_host = platform::NetHost::Connect("127.0.0.1", port, protocol, fault);
     }
 
     /// Services the connection for ms milliseconds, keeping what arrives.

@@ -1,6 +1,8 @@
 // Bots and game modes on a small world built in memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int kFloorRow = 15;
+constexpr float kStraightRight = 1.5707963f;
 
 class BotsTest : public ::testing::Test {
 protected:
@@ -87,6 +90,43 @@ TEST_F(BotsTest, BotsAreNumberedFromTwoAndAtMostFifteen) {
     for (const auto& [skin, worn] : wearers) counts.insert(worn);
     EXPECT_EQ(counts, (std::multiset<int>{5, 5, 6})) << "16 players on 3 skins";
     EXPECT_FALSE(P(1).Bot);
+}
+
+// The autopilot plays the local player: his shots count as the player's own, while another bot's
+// count for nobody, and the view follows him wherever the bot logic walks, jumps or drops him.
+TEST_F(BotsTest, TheAutopilotsShotsAreThePlayersAndTheViewFollowsHim) {
+    World& world = game->world;
+    world.MapLeft = -100000;
+    world.MapRight = 100000;
+    world.MapTop = -100000;
+    world.MapBottom = 100000;
+    program.Options.Autopilot = "smrtak";
+    game->CreateLocalPlayer();
+    clsPlayer& local = P(1);
+    ASSERT_TRUE(local.Bot);
+    game->Bots.CreateBot(1);
+    for (clsPlayer* shooter : {&local, &P(2)}) {
+        const int32_t before = game->ShotsFired;
+        const int16_t ammo = shooter->WeaponAmmo();
+        shooter->SetWeaponAngle(kStraightRight);
+        shooter->LetFire();
+        EXPECT_EQ(shooter->WeaponAmmo(), ammo - 1) << shooter->sName << " fired";
+        EXPECT_EQ(game->ShotsFired - before, shooter == &local ? 1 : 0) << shooter->sName;
+    }
+
+    const float centreX = program.ScreenW / 2.0f;
+    const float centreY = program.ScreenH / 2.0f;
+    EXPECT_NEAR(local.X(), centreX, 1.0) << "the view starts on the player's swap point";
+    const double startMapX = local.X() - world.MapOffsetX;
+    double farthest = 0;
+    for (int tick = 0; tick < 1500; ++tick) {
+        clock().Advance(10);
+        game->GravityTimer_Tick();
+        ASSERT_NEAR(local.X(), centreX, 1.0) << "tick " << tick;
+        ASSERT_NEAR(local.Y, centreY, 1.0) << "tick " << tick;
+        farthest = std::max(farthest, std::abs(local.X() - world.MapOffsetX - startMapX));
+    }
+    EXPECT_GT(farthest, 64.0) << "the autopilot walked";
 }
 
 TEST_F(BotsTest, AimCreepsAndAHitBotTurnsOnItsAttacker) {

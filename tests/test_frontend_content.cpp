@@ -16,6 +16,7 @@
 
 #include "core/Text.h"
 #include "frontend/FormTexts.h"
+#include "frontend/NetFailureText.h"
 #include "frontend/clsLanguage.h"
 #include "platform/ScriptControl.h"
 #include "startup/clsLogWrite.h"
@@ -94,6 +95,36 @@ TEST(FrontendContent, EveryFormFileFillsItsEntriesInBothLanguages) {
         }
     }
     EXPECT_EQ(folder.Read("log/script.htm"), "") << "a language file failed";
+}
+
+// Every failure of the network has its own words in both languages, and they carry the details
+// (port, address, versions ...) that the log's line carries.
+TEST(FrontendContent, NetworkFailuresAreWordedInBothLanguagesWithTheirDetails) {
+    TestFolder folder;
+    clsLogWrite log(folder.Path());
+    const std::vector<std::string> details{"D-one", "D-two", "D-three"};
+    for (const std::string& lang : kLanguages) {
+        FormTexts texts;
+        LoadFormTexts(texts, kData, "net", lang, log);
+        std::map<std::string, int> seen;
+        for (int kind = 1; kind <= static_cast<int>(net::kLastFailureKind); ++kind) {
+            const net::Failure failure{static_cast<net::FailureKind>(kind), details};
+            const std::string text = NetFailureText(texts, failure);
+            SCOPED_TRACE(lang + " " + text);
+            EXPECT_EQ(++seen[text], 1) << "each failure says something of its own";
+            for (const std::string& detail : details) {
+                EXPECT_EQ(text.find(detail) != std::string::npos, failure.LogText().find(detail) != std::string::npos) << detail;
+            }
+            if (lang == "cze") {
+                EXPECT_NE(text, failure.LogText()) << "not left in English";
+            }
+        }
+    }
+    FormTexts czech;
+    LoadFormTexts(czech, kData, "net", "cze", log);
+    EXPECT_EQ(GameEndedText(czech, {net::FailureKind::kHostClosed, {}}), "Síťová hra skončila: hostitel hru ukončil.");
+    EXPECT_EQ(CannotPrepareText(czech, {net::FailureKind::kNoAnswer, {"10.0.0.5:23460", "10"}}),
+              "Síťovou hru nelze připravit: na adrese 10.0.0.5:23460 neodpovídá žádná hra (čekáno 10 s) .");
 }
 
 TEST(FrontendContent, MainTablesCarryTheNoticeForUnbuiltParts) {

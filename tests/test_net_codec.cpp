@@ -114,7 +114,7 @@ TEST(NetSession, AnswersCarryTheSessionAndTheVersion) {
     EXPECT_NE(net::ProtocolNumber("0.1"), net::ProtocolNumber("0.2"));
 }
 
-TEST(NetSession, AGameHostedHereIsListedOnceAndNoOtherGameIsDropped) {
+TEST(NetSession, AGameIsListedOnceWithItsLatestAnswerAndNoOtherGameIsDropped) {
     const auto at = [](const char* address, const char* name, int players) {
         return *net::ParseSessionAnswer(address, net::MakeSessionAnswer(name, 16, players));
     };
@@ -123,11 +123,17 @@ TEST(NetSession, AGameHostedHereIsListedOnceAndNoOtherGameIsDropped) {
         at("10.0.0.5", "0-sklad-5-Hra - Alfa", 1),   // and by its address on the network
         at("10.0.0.7", "0-sklad-5-Hra - Alfa", 1),   // another machine's game of the same name
         at("127.0.0.1", "1-metro-3-Hra - Beta", 2),  // a game seen by the loopback only
+        // The answers to the query sent again: a player has joined meanwhile.
+        at("127.0.0.1", "0-sklad-5-Hra - Alfa", 2),
+        at("10.0.0.5", "0-sklad-5-Hra - Alfa", 2),
+        at("10.0.0.7", "0-sklad-5-Hra - Alfa", 1),
     };
     std::vector<std::string> listed;
-    for (const net::SessionInfo& s : net::WithoutLoopbackEchoes(found)) listed.push_back(s.Address + " " + s.Name);
-    EXPECT_EQ(listed, (std::vector<std::string>{"10.0.0.5 0-sklad-5-Hra - Alfa", "10.0.0.7 0-sklad-5-Hra - Alfa",
-                                                "127.0.0.1 1-metro-3-Hra - Beta"}));
+    for (const net::SessionInfo& s : net::WithoutLoopbackEchoes(net::LatestAnswers(found))) {
+        listed.push_back(s.Address + " " + s.Name + " " + std::to_string(s.Players));
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"10.0.0.5 0-sklad-5-Hra - Alfa 2", "10.0.0.7 0-sklad-5-Hra - Alfa 1",
+                                                "127.0.0.1 1-metro-3-Hra - Beta 2"}));
 }
 
 }  // namespace

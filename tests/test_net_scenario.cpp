@@ -62,7 +62,7 @@ void PlayThree(uint16_t port, uint16_t joinPort, double reach) {
     for (NetGame* client : {&first, &second}) {
         const RunResult run = client->Wait(20);
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_TRUE(Contains(run.output, "the host has closed the game")) << run.output;
+        EXPECT_TRUE(Contains(run.output, "Síťová hra skončila: hostitel hru ukončil.")) << run.output;
         EXPECT_TRUE(Contains(client->Dump(), "\"role\": 1, \"admitted\": true")) << client->Dump();
     }
     const std::map<int, std::string> expected = {{1, "Hostitel"}, {2, "Prvni"}, {3, "Druhy"}};
@@ -139,11 +139,11 @@ TEST(NetScenario, AJoinAsksForAdmissionOnceItsConnectionIsUp) {
     constexpr uint16_t kPort = 24700;
     constexpr int kSlowHostMs = 3000;
     constexpr int kAskSeconds = 10;
-    std::string error;
-    auto host = platform::NetHost::Listen(kPort, error);
-    ASSERT_TRUE(host) << error;
-    auto responder = platform::SessionResponder::Open(kPort + 1, error);
-    ASSERT_TRUE(responder) << error;
+    platform::OpenFault openFault = platform::OpenFault::kNone;
+    auto host = platform::NetHost::Listen(kPort, openFault);
+    ASSERT_TRUE(host) << static_cast<int>(openFault);
+    auto responder = platform::SessionResponder::Open(kPort + 1, openFault);
+    ASSERT_TRUE(responder) << static_cast<int>(openFault);
     const std::string name = net::MakeSessionName({0, "sklad", 10, "pomalu"});
     auto answerQueries = [&] {
         responder->Answer([&](const std::string& query) -> std::optional<std::string> {
@@ -198,7 +198,8 @@ TEST(NetScenario, SessionListAndAHostThatLeaves) {
     EXPECT_EQ(hostRun.exitCode, 0) << hostRun.output << host.NetLog();
     const RunResult run = client.Wait(20);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(Contains(run.output, "the host has closed the game")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "Síťová hra skončila: hostitel hru ukončil.")) << run.output;
+    EXPECT_TRUE(Contains(client.NetLog(), "Spojení se serverem ukončeno: the host has closed the game")) << "net.htm keeps its line";
     EXPECT_TRUE(Contains(client.Dump(), "\"name\": \"jeskyne\"")) << "the map came from the host";
 }
 
@@ -209,7 +210,8 @@ TEST(NetScenario, AJoinThatNobodyAnswersGivesUpAfterTenSeconds) {
     const RunResult run = client.Wait(30);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_TRUE(Contains(run.output, "no game answers at 127.0.0.1:24650 (waited 10 s)")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "na adrese 127.0.0.1:24650 neodpovídá žádná hra (čekáno 10 s)")) << run.output;
+    EXPECT_TRUE(Contains(client.NetLog(), "Chyba: no game answers at 127.0.0.1:24650 (waited 10 s)")) << client.NetLog();
     EXPECT_GE(seconds, 9.5);
     EXPECT_LT(seconds, 20);
 }

@@ -33,6 +33,9 @@ TEST(ResultsText, StatisticsLines) {
         {3, 1, ',', {"Shots: 3", "Hits: 1", "Misses: 2", "Accuracy: 33,3%"}},
         {3, 2, '.', {"Shots: 3", "Hits: 2", "Misses: 1", "Accuracy: 66.7%"}},
         {7, 7, '.', {"Shots: 7", "Hits: 7", "Misses: 0", "Accuracy: 100.0%"}},
+        // More hits than shots never shows negative misses or more than a perfect aim.
+        {2, 5, '.', {"Shots: 2", "Hits: 5", "Misses: 0", "Accuracy: 100.0%"}},
+        {0, 3, '.', {"Shots: 0", "Hits: 3", "Misses: 0", "Accuracy: 100.0%"}},
     };
     const FormTexts texts = EnglishTexts();
     for (const Case& c : cases) {

@@ -3,13 +3,20 @@
 // joined from another's list over 127.0.0.1, as well as a hosted game that ends back in the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <deque>
 #include <thread>
 
 #include "GameRun.h"
 #include "InputEvents.h"
 #include "frontend/FormHost.h"
+#include "frontend/ResultsText.h"
 #include "frontend/frmGUI_GAME.h"
 #include "frontend/frmGUI_MENU.h"
 #include "frontend/frmGUI_SERVER.h"
@@ -18,11 +25,13 @@
 #include "platform/Keys.h"
 #include "startup/Program.h"
 #include "startup/mdlMain.h"
+#include "world/clsCoding.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -69,10 +78,11 @@ NewGameChoices SkladTo(int16_t fragLimit) {
 }
 
 // Answers every session query on a port with the same answers, one datagram each: the games of
-// several hosts as one list.
+// several hosts as one list. The first queries may go unanswered, as if lost on the way.
 class SessionAnswers {
 public:
-    SessionAnswers(uint16_t port, std::vector<std::string> answers) : m_answers(std::move(answers)) {
+    SessionAnswers(uint16_t port, std::vector<std::string> answers, int unanswered = 0)
+        : m_answers(std::move(answers)), m_unanswered(unanswered) {
         m_socket = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -87,6 +97,10 @@ public:
                 sockaddr_in from{};
                 socklen_t length = sizeof from;
                 if (recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length) <= 0) continue;
+                if (m_unanswered > 0) {
+                    --m_unanswered;
+                    continue;
+                }
                 for (const std::string& answer : m_answers) {
                     sendto(m_socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
                 }
@@ -101,6 +115,7 @@ public:
 
 private:
     std::vector<std::string> m_answers;
+    int m_unanswered = 0;
     int m_socket = -1;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
@@ -139,7 +154,7 @@ TEST(ServerForm, HostPagesTitleProtocolsAndWhatCannotBeHosted) {
     EXPECT_FALSE(dashed->Confirmed());
     EXPECT_EQ(dashed->Page(), 0) << "a failure goes back to the first page";
     ASSERT_EQ(machine.boxes.size(), 2u);
-    EXPECT_NE(machine.boxes[1].find("Síťovou hru nelze připravit: the map name \"moje-mapa\""), std::string::npos)
+    EXPECT_NE(machine.boxes[1].find("Síťovou hru nelze připravit: název mapy „moje-mapa“ obsahuje „-“"), std::string::npos)
         << machine.boxes[1];
 
     // The title may hold "-"; a ";" would break the session's answer.
@@ -213,6 +228,39 @@ TEST(ServerForm, GameListEntriesChoicesAndRefreshKeepingTheRow) {
     EXPECT_EQ(form->Chosen()->MapName, "sklad");
 }
 
+// The join page opens with its list filled: the local network's games at once, a typed address's
+// as soon as it is there, even when the first query goes unanswered.
+TEST(ServerForm, TheGameListIsFilledWhenThePageOpens) {
+    constexpr uint16_t kPort = 24760;
+    const SessionAnswers answers(kPort + 1, {net::MakeSessionAnswer("3-sklad-12-Bitva", 8, 3)}, 1);
+    Machine machine(kPort);
+    const std::vector<std::string> listed{"3-sklad-12-Bitva, Max. 8"};
+
+    auto local = machine.Form(std::nullopt);
+    local->lstProtocols.SetListIndex(frmGUI_SERVER::kLocalNetwork);
+    local->btnOk_Click();
+    EXPECT_EQ(local->lstGames.Items(), listed);
+
+    auto typed = machine.Form(std::nullopt);
+    typed->lstProtocols.SetListIndex(frmGUI_SERVER::kGivenAddress);
+    typed->lstProtocols.Click();
+    typed->btnOk_Click();
+    EXPECT_TRUE(typed->lstGames.Items().empty()) << "no address, nothing asked";
+    EXPECT_TRUE(machine.boxes.empty()) << machine.boxes.front();
+    typed->txtAddress.SetText("127.0.0.1:" + std::to_string(kPort));
+    typed->txtAddress.Enter();
+    EXPECT_EQ(typed->lstGames.Items(), listed);
+
+    // An address typed on the first page: Enter there opens the list with its games.
+    auto early = machine.Form(std::nullopt);
+    early->lstProtocols.SetListIndex(frmGUI_SERVER::kGivenAddress);
+    early->lstProtocols.Click();
+    early->txtAddress.SetText("127.0.0.1:" + std::to_string(kPort));
+    early->txtAddress.Enter();
+    EXPECT_EQ(early->Page(), 1);
+    EXPECT_EQ(early->lstGames.Items(), listed);
+}
+
 TEST(ServerForm, CancelEscapeAndAClickBesideTheWindowCloseIt) {
     Machine machine(24730);
     FormHost& host = machine.program->Forms();
@@ -252,15 +300,69 @@ TEST(ServerForm, CancelEscapeAndAClickBesideTheWindowCloseIt) {
     }
 }
 
+// Every swap point of the map moved onto the first one: the players start and respawn in one
+// place, so a short game has its fight at once instead of waiting for them to meet.
+void OneSwapPoint(const GameFolder& folder, const std::string& map) {
+    constexpr size_t kXField = 3;
+    constexpr size_t kYField = 4;
+    const std::string path = "mapy/" + map + ".vks";
+    const std::string text = clsCoding::DecodeBytes(folder.Read(path));
+    std::vector<std::string> first;
+    std::string moved;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        if (line.find("\"SWAPPOINT\"") != std::string::npos) {
+            std::vector<std::string> fields;
+            std::stringstream parts(line);
+            for (std::string f; std::getline(parts, f, ',');) fields.push_back(f);
+            if (first.empty()) first = fields;
+            fields.at(kXField) = first.at(kXField);
+            fields.at(kYField) = first.at(kYField);
+            line.clear();
+            for (const std::string& f : fields) line += (line.empty() ? "" : ",") + f;
+        }
+        moved += line + text.substr(end, 1);
+        start = end + 1;
+    }
+    ASSERT_FALSE(first.empty());
+    folder.Write(path, clsCoding::Encode(moved));
+}
+
+// The results table of the game just played, one "name frags" line per player, and the local
+// player's shots and hits.
+std::string ResultsOf(const Program& program) {
+    std::string table;
+    for (const ResultRow& row : ResultRows(program.Results)) table += row.Name + " " + row.Frags + "\n";
+    return table + "shots " + std::to_string(program.ShotsFired) + " hits " + std::to_string(program.ShotsHit) + "\n";
+}
+
 // Two machines on 127.0.0.1: one hosts the new-game window's game from its network window, the
-// other finds it in its list and joins it, taking the map, mode and frag limit from it.
-TEST(ServerForm, HostedFromOneWindowAndJoinedFromTheOthersList) {
+// other finds it in its list and joins it, taking the map, mode and frag limit from it. Both
+// autopilots then play it to its frag limit, and both end with the same results table.
+TEST(ServerForm, HostedFromOneWindowJoinedFromTheOthersListAndPlayedToTheEnd) {
     constexpr uint16_t kPort = 24740;
+    constexpr int16_t kFragLimit = 1;
+    // A safety net: the game ends at its frag limit long before.
+    constexpr int64_t kMostFrames = 9000;
     Machine hostMachine(kPort);
     Machine joinMachine(kPort);
     joinMachine.program->PlayerName = "Host2";
+    for (Machine* machine : {&hostMachine, &joinMachine}) {
+        machine->program->Options.Autopilot = "smrtak";
+        machine->program->Options.Frames = kMostFrames;
+        // A mode of the test's own on both machines, where the first hit is a frag, and a map whose
+        // players all start in one place: the game does not wait for the autopilots to meet and
+        // wear each other down.
+        machine->folder.Write("skripta/modes/zasah.md", "function mode() { scr.MODE_AdditionalDamage(1000); }");
+        machine->folder.Write("skripta/modes/zasah.cze", "Zásah\r\nPrvní zásah zabíjí.\r\n");
+        OneSwapPoint(machine->folder, "jeskyne");
+    }
 
-    auto hostForm = hostMachine.Form(SkladTo(9));
+    NewGameChoices hosted = SkladTo(kFragLimit);
+    hosted.Map = "jeskyne";
+    hosted.Mode = "zasah";
+    auto hostForm = hostMachine.Form(hosted);
     hostForm->lstProtocols.SetListIndex(frmGUI_SERVER::kLocalNetwork);
     hostForm->btnOk_Click();
     hostForm->btnOk_Click();
@@ -281,30 +383,51 @@ TEST(ServerForm, HostedFromOneWindowAndJoinedFromTheOthersList) {
     joinForm->lstProtocols.Click();
     joinForm->txtAddress.SetText("127.0.0.1:" + std::to_string(kPort));
     joinForm->btnOk_Click();
-    joinForm->btnRefresh_Click();
     const std::vector<std::string> listed = joinForm->lstGames.Items();
     joinForm->lstGames.SetListIndex(0);
     joinForm->lstGames.Click();
     joinForm->btnOk_Click();
     stop = true;
     hostLoop.join();
-    // Both ends finish the connection.
-    clsNet& joinNet = joinMachine.program->Net;
-    for (int i = 0; i < 1000 && !(joinNet.Connected() && hostNet.Peers() == 1); ++i) {
-        joinNet.Poll();
-        hostNet.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
 
-    ASSERT_EQ(listed, std::vector<std::string>{"0-sklad-9-Hra - Hrac, Max. 16"});
+    ASSERT_EQ(listed, std::vector<std::string>{"5-jeskyne-1-Hra - Hrac, Max. 16"}) << "listed when the page opened";
+    clsNet& joinNet = joinMachine.program->Net;
     ASSERT_TRUE(joinForm->Confirmed()) << joinNet.Error();
-    EXPECT_EQ(joinForm->Confirmed()->Map, "sklad");
-    EXPECT_EQ(joinForm->Confirmed()->Mode, "bazuky.md");
-    EXPECT_EQ(joinForm->Confirmed()->FragLimit, 9);
+    EXPECT_EQ(joinForm->Confirmed()->Map, "jeskyne");
+    EXPECT_EQ(joinForm->Confirmed()->Mode, "zasah.md");
+    EXPECT_EQ(joinForm->Confirmed()->FragLimit, kFragLimit);
     EXPECT_EQ(joinNet.NetRole(), clsNet::kRoleClient);
-    EXPECT_TRUE(joinNet.Connected());
-    EXPECT_EQ(hostNet.Peers(), 1u);
     EXPECT_TRUE(joinMachine.boxes.empty()) << joinMachine.boxes.front();
+
+    // The two games run side by side: the host's in a process of its own, which leaves its
+    // results in a file.
+    const std::filesystem::path hostResults = joinMachine.folder.Path() / "host-results.txt";
+    const pid_t hostGame = fork();
+    ASSERT_GE(hostGame, 0);
+    if (hostGame == 0) {
+        const GameResult result = PlaySinglePlayer(*hostMachine.program, *hostForm->Confirmed());
+        std::ofstream(hostResults) << (result.Error.empty() ? ResultsOf(*hostMachine.program) : result.Error);
+        _exit(0);
+    }
+    const GameResult joined = PlaySinglePlayer(*joinMachine.program, *joinForm->Confirmed());
+    int status = 0;
+    waitpid(hostGame, &status, 0);
+    std::ifstream in(hostResults);
+    const std::string hostTable{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    EXPECT_TRUE(joined.Started) << joined.Error;
+    EXPECT_NE(joined.StateDump.find("\"gameOver\": true"), std::string::npos) << "the frag limit ended it";
+    const std::string joinTable = ResultsOf(*joinMachine.program);
+    const auto frags = [](const std::string& table) { return table.substr(0, table.find("shots ")); };
+    EXPECT_EQ(frags(joinTable), frags(hostTable)) << "host:\n" << hostTable << "joined:\n" << joinTable;
+    EXPECT_NE(frags(joinTable).find(" 1\n"), std::string::npos) << "somebody reached the limit\n" << joinTable;
+    // Each machine counts its own player's shots and hits: never more hits than shots.
+    for (const std::string& table : {hostTable, joinTable}) {
+        int fired = -1;
+        int hit = -1;
+        ASSERT_EQ(std::sscanf(table.c_str() + table.find("shots "), "shots %d hits %d", &fired, &hit), 2) << table;
+        EXPECT_LE(hit, fired) << table;
+    }
 }
 
 // The menu's host item leads through the new-game window and the network window into a hosted

@@ -11,6 +11,7 @@
 #include "engine/frmEngine.h"
 #include "frontend/FormHost.h"
 #include "frontend/GameCycle.h"
+#include "frontend/NetFailureText.h"
 #include "frontend/frmGUI_BLACK.h"
 #include "frontend/frmGUI_MENU.h"
 #include "net/NetStart.h"
@@ -113,8 +114,7 @@ int main(int argc, char** argv) {
     if (program.Options.Name) program.PlayerName = *program.Options.Name;
     if (program.Options.Sessions) return PrintSessions(program);
     if ((program.Options.Host || program.Options.Join) && !StartNetworkGame(program)) {
-        program.Dialog.MsgBox("The network game cannot start: " + program.Net.Error(), platform::BoxStyle::kCritical,
-                              "Chyba");
+        program.Dialog.MsgBox(CannotPrepareText(program, program.Net.Failure()), platform::BoxStyle::kCritical, "Chyba");
         return kExitFailed;
     }
     if (program.Options.Map) return QuickStart(program);

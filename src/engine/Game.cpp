@@ -379,7 +379,7 @@ void Game::StepPlayerVertically(int index) {
             StepSpeed[slot] = static_cast<float>((FallCounter[slot] / kAccelerationTicks + 1) * program.Mod.GravityFactor);
             p.State = clsPlayer::kInAir;
             const float dropped = Descend(p, StepSpeed[slot]);
-            if (p.Player == program.LocalPlayer && !p.Bot && dropped > 0) MoveWorld(0, -dropped, false);
+            if (index == program.LocalPlayer && dropped > 0) MoveWorld(0, -dropped, false);
             if (dropped < StepSpeed[slot]) {
                 // Stopped by a solid cell: that cell is the one under its feet now, so it lands.
                 Land(p, index);
@@ -396,7 +396,7 @@ void Game::StepPlayerVertically(int index) {
             p.Y = StartY[slot];
             FallCounter[slot] = 0;
             p.State = clsPlayer::kInAir;
-        } else if (p.Player == program.LocalPlayer && !p.Bot) {
+        } else if (index == program.LocalPlayer) {
             MoveWorld(0, StepSpeed[slot], false);
         }
         if (FallCounter[slot] > kRiseTicks) {
@@ -405,8 +405,13 @@ void Game::StepPlayerVertically(int index) {
         }
     }
     if (!p.Bot) return;
+    const float before = p.X();
     Bots.Brain(static_cast<int16_t>(index));
-    if (index == program.LocalPlayer) SendWalking(p, Bots.WalkDirection(static_cast<int16_t>(index)));
+    if (index != program.LocalPlayer) return;
+    // The autopilot walks the local player by its own steps; the view follows them as it follows
+    // the keys' (a step that shifted the world already has left the player where he was on screen).
+    if (const float walked = p.X() - before; walked != 0) MoveWorld(-walked, 0, false);
+    SendWalking(p, Bots.WalkDirection(static_cast<int16_t>(index)));
 }
 
 void Game::GravityTimer_Tick() {

@@ -9,6 +9,7 @@
 #include "engine/GameMusic.h"
 #include "engine/HudFigures.h"
 #include "engine/ReleaseSteps.h"
+#include "frontend/NetFailureText.h"
 #include "frontend/clsLanguage.h"
 #include "platform/Dialog.h"
 #include "platform/Keys.h"
@@ -100,7 +101,7 @@ GameResult frmEngine::Run() {
         FailGame(ErrorNumber::kInternalError, e.what());
     }
     std::string notice;
-    if (m_net && !m_net->EndReason().empty()) (m_started ? notice : m_error) = m_net->EndReason();
+    if (m_net && m_net->EndReason().Failed()) (m_started ? notice : m_error) = GameEndedText(m_program, m_net->EndReason());
     Form_Unload();
     return {m_started, m_error, m_stateDump, m_quitRequested, notice};
 }

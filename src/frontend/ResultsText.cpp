@@ -1,6 +1,7 @@
 // The results screen's texts and measures.
 #include "frontend/ResultsText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <locale>
 #include <stdexcept>
@@ -32,10 +33,11 @@ std::array<std::string, 4> StatisticsLines(const FormTexts& texts, int32_t shots
     std::array<std::string, 4> lines;
     lines[0] = texts.Text(1) + std::to_string(shotsFired);
     lines[1] = texts.Text(2) + std::to_string(shotsHit);
-    lines[2] = texts.Text(3) + std::to_string(static_cast<int64_t>(shotsFired) - shotsHit);
-    // The misses above use the real count; the share below never divides by zero.
+    // More hits than shots (a count that went astray) shows as no misses and a perfect aim, never
+    // as negative misses or an aim above 100 %; the share never divides by zero.
+    lines[2] = texts.Text(3) + std::to_string(std::max<int64_t>(static_cast<int64_t>(shotsFired) - shotsHit, 0));
     const int32_t divisor = shotsFired < 1 ? 1 : shotsFired;
-    const double share = static_cast<double>(shotsHit) * kPercent / divisor;
+    const double share = std::clamp(static_cast<double>(shotsHit) * kPercent / divisor, 0.0, kPercent);
     std::array<char, 32> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), share, std::chars_format::fixed,
                                    kAccuracyDecimals)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frontend/FormHost.h"
+#include "frontend/NetFailureText.h"
 #include "net/NetStart.h"
 #include "startup/Program.h"
 
@@ -20,7 +21,6 @@ constexpr int16_t kTextOk = 8;
 constexpr int16_t kTextCancel = 9;
 constexpr int16_t kTextRefresh = 10;
 constexpr int16_t kTextError = 11;
-constexpr int16_t kTextCannotPrepare = 12;
 constexpr int16_t kTextJoinCaption = 15;
 constexpr int16_t kTextChooseGame = 16;
 constexpr int16_t kTextFirstProtocol = 17;
@@ -29,8 +29,6 @@ constexpr int16_t kTextDefaultTitle = 20;
 constexpr int16_t kTextChooseProtocol = 21;
 constexpr int16_t kTextTypeAddress = 22;
 
-constexpr const char* kDefaultTitle = "Hra - ";
-constexpr const char* kDefaultMode = "deathmatch";
 // The session's name travels in the session answer, whose fields end in ";".
 constexpr char kFieldEnd = ';';
 constexpr char kFieldEndStandIn = ',';
@@ -101,7 +99,8 @@ void frmGUI_SERVER::Form_Load() {
     lblAddress.Move(kMargin, kTop + kRow + 3, kLabelWidth, kFieldHeight);
     txtAddress.Font = lstProtocols.Font;
     txtAddress.MaxLength = kAddressLength;
-    txtAddress.Enter = [this] { btnRefresh_Click(); };
+    // Enter in the address box goes on to the list, or lists again once it is open.
+    txtAddress.Enter = [this] { m_page == 0 ? btnOk_Click() : btnRefresh_Click(); };
     txtAddress.Move(kFieldLeft, kTop + kRow, kFieldWidth, kFieldHeight);
 
     SetUpLabel(lblGames, m_texts.Text(kTextGames));
@@ -169,9 +168,9 @@ void frmGUI_SERVER::Notice(int16_t caption, int16_t text) {
     if (m_showBox) m_showBox(m_texts.Text(caption), m_texts.Text(text), BoxButtons::kNotice);
 }
 
-void frmGUI_SERVER::Failed(const std::string& reason) {
+void frmGUI_SERVER::Failed(const net::Failure& failure) {
     ShowPage(0);
-    if (m_showBox) m_showBox(m_texts.Text(kTextError), m_texts.Text(kTextCannotPrepare) + reason + " .", BoxButtons::kNotice);
+    if (m_showBox) m_showBox(m_texts.Text(kTextError), CannotPrepareText(m_texts, failure), BoxButtons::kNotice);
 }
 
 void frmGUI_SERVER::btnOk_Click() {
@@ -181,6 +180,11 @@ void frmGUI_SERVER::btnOk_Click() {
     }
     if (m_page == 0) {
         ShowPage(1);
+        // The list opens with the games already in it: those of the local network at once, those
+        // at a typed address once there is one (Enter in the box lists them too).
+        if (!Hosting() && (lstProtocols.ListIndex() == kLocalNetwork || !txtAddress.Text().empty())) {
+            btnRefresh_Click();
+        }
         return;
     }
     if (Hosting()) {
@@ -230,7 +234,7 @@ void frmGUI_SERVER::Host() {
     NewGameChoices game = *m_hostGame;
     // The joining machines read the map from the game's name, where "-" parts the fields.
     if (game.Map.find('-') != std::string::npos) {
-        Failed("the map name \"" + game.Map + "\" holds \"-\", so the joining machines could not read it");
+        Failed({net::FailureKind::kMapNameWithDash, {game.Map}});
         return;
     }
     std::string title = txtSess.Text();
@@ -241,7 +245,7 @@ void frmGUI_SERVER::Host() {
     session.FragLimit = game.FragLimit;
     session.Title = title;
     if (!HostSession(m_program, session, static_cast<uint8_t>(m_program.MaxPlayers))) {
-        Failed(m_program.Net.Error());
+        Failed(m_program.Net.Failure());
         return;
     }
     // A network game is played by its machines, without bots.
@@ -259,7 +263,7 @@ void frmGUI_SERVER::Join() {
     const net::SessionInfo& session = m_sessions[static_cast<size_t>(row)];
     const std::optional<SessionGame> joined = JoinSession(m_program, session.Address, m_listPort);
     if (!joined) {
-        Failed(m_program.Net.Error());
+        Failed(m_program.Net.Failure());
         return;
     }
     NewGameChoices game;

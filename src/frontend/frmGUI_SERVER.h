@@ -14,6 +14,7 @@
 #include "frontend/GameCycle.h"
 #include "frontend/OptionsDialogs.h"
 #include "frontend/frmGUI_BOX.h"
+#include "net/NetFailure.h"
 #include "net/Session.h"
 
 class frmGUI_SERVER : public OptionsDialog {
@@ -61,7 +62,7 @@ private:
     /// The message box with two of the form's texts.
     void Notice(int16_t caption, int16_t text);
     /// Hosting or joining failed: the reason in the message box; the form stays on its first page.
-    void Failed(const std::string& reason);
+    void Failed(const net::Failure& failure);
     /// Where the game list is asked: the typed host and port, or the local network ("") on the
     /// game's port. None (with the player told why) when the typed address is not one.
     std::optional<std::pair<std::string, uint16_t>> ListAddress();

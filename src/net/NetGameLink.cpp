@@ -48,7 +48,7 @@ void NetGameLink::AskForAdmission() {
     m_net.KLIENTSendHelp();
 }
 
-bool NetGameLink::Waiting() const { return m_started && !m_net.Admitted() && m_endReason.empty(); }
+bool NetGameLink::Waiting() const { return m_started && !m_net.Admitted() && !m_endReason.Failed(); }
 
 std::string NetGameLink::LeavingLine(const std::string& name) const {
     const clsLanguage* texts = m_program.LangTable.get();
@@ -61,10 +61,10 @@ void NetGameLink::Leave() {
     m_net.SendChatLine(line);
 }
 
-void NetGameLink::EndGame(const std::string& reason) {
-    if (!m_endReason.empty()) return;
+void NetGameLink::EndGame(const net::Failure& reason) {
+    if (m_endReason.Failed()) return;
     m_endReason = reason;
-    m_net.WriteLog("Hra ukončena: " + reason);
+    m_net.WriteLog("Hra ukončena: " + reason.LogText());
     m_game.NetAdmitted = false;
 }
 
@@ -72,15 +72,14 @@ void NetGameLink::DoEvents() {
     m_net.Poll();
     if (m_net.HostGone()) {
         // A game that has been decided ends by itself; the host closing it then says nothing new.
-        if (!m_game.GameOver || !m_net.Admitted()) EndGame(m_net.Error());
+        if (!m_game.GameOver || !m_net.Admitted()) EndGame(m_net.Failure());
         return;
     }
     Departures();
     AskForAdmission();
     if (Waiting() && std::chrono::steady_clock::now() - m_joinStarted >
                          std::chrono::milliseconds(static_cast<int>(clsNet::kJoinTimeoutMs))) {
-        EndGame("the host did not admit this machine within " +
-                std::to_string(static_cast<int>(clsNet::kJoinTimeoutMs / 1000)) + " s");
+        EndGame({net::FailureKind::kNotAdmitted, {std::to_string(static_cast<int>(clsNet::kJoinTimeoutMs / 1000))}});
         return;
     }
     ReceiveMessages();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "net/NetFailure.h"
 #include "net/NetMessage.h"
 #include "startup/clsTimer.h"
 
@@ -31,8 +32,8 @@ public:
     bool Waiting() const;
     /// The local player leaves the game (Escape): the others are told.
     void Leave();
-    /// Why the network ended this game ("" while it has not).
-    const std::string& EndReason() const { return m_endReason; }
+    /// Why the network ended this game (no failure while it has not).
+    const net::Failure& EndReason() const { return m_endReason; }
 
     /// Applies one received message; answers the fault that dropped it (kNone when applied).
     net::Fault Apply(int32_t type, const std::string& payload);
@@ -66,7 +67,7 @@ private:
     /// "Player <name> has left the game." in the game's language.
     std::string LeavingLine(const std::string& name) const;
     void Departures();
-    void EndGame(const std::string& reason);
+    void EndGame(const net::Failure& reason);
     /// A waiting client asks the host for its admission (-57), once, as soon as it is connected.
     void AskForAdmission();
     /// The host answers the waiting requests for admission one client at a time.
@@ -87,7 +88,7 @@ private:
     std::deque<uint32_t> m_admissionQueue;
     std::optional<uint32_t> m_admitting;
     std::chrono::steady_clock::time_point m_admittingSince;
-    std::string m_endReason;
+    net::Failure m_endReason;
     int m_createdPlayer = 0;
     std::chrono::steady_clock::time_point m_joinStarted;
     std::optional<std::chrono::steady_clock::time_point> m_paceStart;

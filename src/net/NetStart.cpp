@@ -14,8 +14,6 @@
 #include "startup/clsINI.h"
 
 namespace {
-constexpr const char* kDefaultMode = "deathmatch";
-constexpr const char* kDefaultTitle = "Hra - ";
 constexpr int kExitFailed = 1;
 
 std::optional<uint16_t> ParsePort(std::string_view text) {
@@ -88,10 +86,8 @@ std::optional<SessionGame> JoinSession(Program& program, const std::string& addr
     const std::vector<std::string> modes = ModeFiles(program);
     const bool haveMap = !files::ListFiles(program.Resolve("\\mapy"), session.MapName + ".vks").empty();
     if (session.ModeIndex < 0 || static_cast<size_t>(session.ModeIndex) >= modes.size() || !haveMap) {
-        const std::string reason = "the host's game (map " + session.MapName + ", mode " +
-                                   std::to_string(session.ModeIndex) + ") is not in this game's data";
         net.DestroyDirectPlay();
-        net.Fail(reason);
+        net.Fail({net::FailureKind::kGameNotHere, {session.MapName, std::to_string(session.ModeIndex)}});
         return std::nullopt;
     }
     return SessionGame{session.MapName, modes[static_cast<size_t>(session.ModeIndex)], session.FragLimit};

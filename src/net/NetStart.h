@@ -10,6 +10,11 @@
 
 struct Program;
 
+/// The start of a hosted game's default title, which the host's name completes.
+inline constexpr const char* kDefaultTitle = "Hra - ";
+/// The mode a hosted game plays when none is chosen.
+inline constexpr const char* kDefaultMode = "deathmatch";
+
 /// The game of a joined session as this machine plays it: the map, the mode's script file and the
 /// frag limit.
 struct SessionGame {
@@ -35,16 +40,16 @@ std::optional<NetAddress> ParseAddress(const std::string& text, uint16_t default
 /// mode is not there.
 int16_t ModeIndexOf(const Program& program, const std::string& mode);
 
-/// Hosts a session on the game's port. False with the reason in Net.Error().
+/// Hosts a session on the game's port. False with the reason in Net.Failure().
 bool HostSession(Program& program, const net::SessionName& session, uint8_t maxPlayers);
 
 /// Joins the session at address:port and reads its game, which must be in this game's data too.
-/// Empty with the reason in Net.Error() (and no session left open).
+/// Empty with the reason in Net.Failure() (and no session left open).
 std::optional<SessionGame> JoinSession(Program& program, const std::string& address, uint16_t port);
 
 /// --sessions: prints the sessions found, one line each; answers the exit code.
 int PrintSessions(Program& program);
 
 /// --host or --join: hosts the game of the command line, or joins the game at the address and
-/// takes its map, mode and frag limit into the options. False with the reason in Net.Error().
+/// takes its map, mode and frag limit into the options. False with the reason in Net.Failure().
 bool StartNetworkGame(Program& program);

@@ -86,6 +86,21 @@ std::optional<SessionInfo> ParseSessionAnswer(std::string address, std::string_v
     return info;
 }
 
+std::vector<SessionInfo> LatestAnswers(const std::vector<SessionInfo>& sessions) {
+    std::vector<SessionInfo> kept;
+    for (const SessionInfo& session : sessions) {
+        const auto same = std::find_if(kept.begin(), kept.end(), [&](const SessionInfo& k) {
+            return k.Address == session.Address && k.Name == session.Name;
+        });
+        if (same == kept.end()) {
+            kept.push_back(session);
+        } else {
+            *same = session;
+        }
+    }
+    return kept;
+}
+
 std::vector<SessionInfo> WithoutLoopbackEchoes(std::vector<SessionInfo> sessions) {
     const auto loopback = [](const SessionInfo& s) { return s.Address.rfind("127.", 0) == 0; };
     const auto same = [](const SessionInfo& a, const SessionInfo& b) {

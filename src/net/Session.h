@@ -65,6 +65,10 @@ std::string MakeSessionAnswer(const std::string& sessionName, int maxPlayers, in
 /// The session in an answer; empty when the bytes are no answer of this game.
 std::optional<SessionInfo> ParseSessionAnswer(std::string address, std::string_view bytes);
 
+/// One entry per game: the query is sent more than once and a machine answers each, so a game
+/// (its address and name) is kept once, in its first place, with its latest answer.
+std::vector<SessionInfo> LatestAnswers(const std::vector<SessionInfo>& sessions);
+
 /// The sessions found without the echoes of this machine's own game: a game hosted here answers a
 /// query both from 127.0.0.1 and from its address on the network, and is listed once, by the latter.
 std::vector<SessionInfo> WithoutLoopbackEchoes(std::vector<SessionInfo> sessions);

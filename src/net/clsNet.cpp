@@ -17,6 +17,19 @@ constexpr int kGoodbyeWaitMs = 300;
 // Messages kept waiting beyond this many are dropped: a flood cannot take the memory.
 constexpr size_t kMaxQueued = 4096;
 
+// What a socket that did not open means for hosting or joining.
+net::Failure OpenFailure(platform::OpenFault fault, net::FailureKind portTaken, uint16_t port, const std::string& address) {
+    switch (fault) {
+        case platform::OpenFault::kNoLibrary: return {net::FailureKind::kNetworkUnavailable, {}};
+        case platform::OpenFault::kPortTaken: return {portTaken, {std::to_string(port)}};
+        case platform::OpenFault::kUnknownAddress: return {net::FailureKind::kUnknownAddress, {address}};
+        case platform::OpenFault::kNoConnection: return {net::FailureKind::kNoConnection, {address}};
+        case platform::OpenFault::kNoSocket:
+        case platform::OpenFault::kNone: break;
+    }
+    return {net::FailureKind::kNoSocket, {}};
+}
+
 std::string FaultLine(net::Fault fault, int32_t type) {
     return std::string("Zpráva zahozena (") + net::FaultText(fault) + "), typ " + std::to_string(type);
 }
@@ -30,24 +43,25 @@ std::vector<std::string> clsNet::Protocols() { return {"UDP/IP – místní sí�
 
 void clsNet::WriteLog(const std::string& text) const { m_program.LogWriter.WriteNetLog(text); }
 
-void clsNet::Fail(const std::string& reason) {
-    m_error = reason;
-    WriteLog("Chyba: " + reason);
+void clsNet::Fail(net::Failure failure) {
+    m_failure = std::move(failure);
+    WriteLog("Chyba: " + m_failure.LogText());
 }
 
 bool clsNet::CreateServer(const std::string& name, uint8_t maxPlayers, const net::SessionName& session, uint16_t port) {
     DestroyDirectPlay();
     WriteLog("Inicializace sítě, Zvolený protokol=" + Protocols().front());
     WriteLog("Vytvářím server: " + name + ",maximum hráčů: " + std::to_string(maxPlayers) + ", " + session.Title);
-    std::string error;
-    auto host = platform::NetHost::Listen(port, error);
+    platform::OpenFault fault = platform::OpenFault::kNone;
+    auto host = platform::NetHost::Listen(port, fault);
     if (!host) {
-        Fail(error);
+        Fail(OpenFailure(fault, net::FailureKind::kPortTaken, port, {}));
         return false;
     }
-    auto responder = platform::SessionResponder::Open(static_cast<uint16_t>(port + 1), error);
+    const auto listPort = static_cast<uint16_t>(port + 1);
+    auto responder = platform::SessionResponder::Open(listPort, fault);
     if (!responder) {
-        Fail(error);
+        Fail(OpenFailure(fault, net::FailureKind::kListPortTaken, listPort, {}));
         return false;
     }
     m_host = std::move(host);
@@ -72,24 +86,23 @@ bool clsNet::CreateJoin(const std::string& name, const std::string& address, uin
         if (!found) std::this_thread::sleep_for(kQueryRetry);
     }
     if (!found) {
-        Fail("no game answers at " + address + ":" + std::to_string(port) + " (waited " +
-             std::to_string(static_cast<int>(kJoinTimeoutMs / 1000)) + " s)");
+        Fail({net::FailureKind::kNoAnswer,
+              {address + ":" + std::to_string(port), std::to_string(static_cast<int>(kJoinTimeoutMs / 1000))}});
         return false;
     }
     if (!found->Compatible()) {
-        Fail("the game at " + address + " runs version " + found->Protocol + " and this game is version " +
-             net::ProtocolVersion() + "; both must run the same version");
+        Fail({net::FailureKind::kOtherVersion, {address, found->Protocol, net::ProtocolVersion()}});
         return false;
     }
     const auto session = net::ParseSessionName(found->Name);
     if (!session) {
-        Fail("the session name \"" + found->Name + "\" does not name a map, a mode and a frag limit");
+        Fail({net::FailureKind::kBadSessionName, {found->Name}});
         return false;
     }
-    std::string error;
-    auto host = platform::NetHost::Connect(address, port, net::ProtocolNumber(net::ProtocolVersion()), error);
+    platform::OpenFault fault = platform::OpenFault::kNone;
+    auto host = platform::NetHost::Connect(address, port, net::ProtocolNumber(net::ProtocolVersion()), fault);
     if (!host) {
-        Fail(error);
+        Fail(OpenFailure(fault, net::FailureKind::kPortTaken, port, address));
         return false;
     }
     m_host = std::move(host);
@@ -106,7 +119,7 @@ std::vector<net::SessionInfo> clsNet::ListSessions(const std::string& address, u
     for (const platform::SessionReply& reply : replies) {
         if (auto info = net::ParseSessionAnswer(reply.From, reply.Bytes)) sessions.push_back(*info);
     }
-    return net::WithoutLoopbackEchoes(std::move(sessions));
+    return net::WithoutLoopbackEchoes(net::LatestAnswers(sessions));
 }
 
 void clsNet::DestroyDirectPlay() {
@@ -186,13 +199,13 @@ void clsNet::ClientEvent(int kind, uint32_t data) {
     m_connected = false;
     switch (data) {
         case net::kReasonOtherVersion:
-            m_error = "the host refused this game: it runs another version (this is " + net::ProtocolVersion() + ")";
+            m_failure = {net::FailureKind::kRefusedOtherVersion, {net::ProtocolVersion()}};
             break;
-        case net::kReasonFull: m_error = "the host refused this game: the game is full"; break;
-        case net::kReasonHostClosed: m_error = "the host has closed the game"; break;
-        default: m_error = "the connection to the host was lost"; break;
+        case net::kReasonFull: m_failure = {net::FailureKind::kRefusedFull, {}}; break;
+        case net::kReasonHostClosed: m_failure = {net::FailureKind::kHostClosed, {}}; break;
+        default: m_failure = {net::FailureKind::kConnectionLost, {}}; break;
     }
-    WriteLog("Spojení se serverem ukončeno: " + m_error);
+    WriteLog("Spojení se serverem ukončeno: " + m_failure.LogText());
 }
 
 std::vector<std::pair<int, bool>> clsNet::TakeDeparted() { return std::exchange(m_departed, {}); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "net/NetFailure.h"
 #include "net/NetMessage.h"
 #include "net/Session.h"
 
@@ -45,7 +46,7 @@ public:
     /// Hosts a session on the port: the game's own port and the session query on the next one.
     bool CreateServer(const std::string& name, uint8_t maxPlayers, const net::SessionName& session, uint16_t port);
     /// Joins the session at address:port: asks it for its session (map, mode, frag limit), checks
-    /// the version and connects. False with the reason in Error().
+    /// the version and connects. False with the reason in Failure().
     bool CreateJoin(const std::string& name, const std::string& address, uint16_t port);
     /// The sessions answering on the local network (address empty) or at an address.
     std::vector<net::SessionInfo> ListSessions(const std::string& address, uint16_t port) const;
@@ -53,18 +54,20 @@ public:
     void DestroyDirectPlay();
     /// Appends one line to net.htm.
     void WriteLog(const std::string& text) const;
-    /// Keeps the reason an attempt to host or join failed for Error() and writes it to net.htm.
-    void Fail(const std::string& reason);
+    /// Keeps the reason an attempt to host or join failed for Failure() and writes it to net.htm.
+    void Fail(net::Failure failure);
 
     int32_t NetRole() const { return m_role; }
     bool InSession() const { return m_host != nullptr; }
     /// The session joined or hosted.
     const net::SessionName& Session() const { return m_session; }
     /// Why the last attempt to host or join failed, or why the session ended.
-    const std::string& Error() const { return m_error; }
+    const net::Failure& Failure() const { return m_failure; }
+    /// The same as net.htm words it.
+    std::string Error() const { return m_failure.LogText(); }
     /// A client is connected to its host.
     bool Connected() const { return m_connected; }
-    /// The host has gone (closed the game or vanished); Error() says which.
+    /// The host has gone (closed the game or vanished); Failure() says which.
     bool HostGone() const { return m_hostGone; }
     /// The machine was admitted to the game (the host from the start).
     bool Admitted() const { return m_admitted; }
@@ -161,7 +164,7 @@ private:
     int32_t m_role = kRoleNone;
     net::SessionName m_session;
     uint8_t m_maxPlayers = 0;
-    std::string m_error;
+    net::Failure m_failure;
     bool m_connected = false;
     bool m_hostGone = false;
     bool m_admitted = false;

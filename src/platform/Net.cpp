@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -19,6 +20,9 @@ constexpr size_t kChannels = 2;
 // Whatever a peer may announce: a client has its one connection to the host.
 constexpr size_t kClientPeers = 1;
 constexpr size_t kMaxQueryBytes = 1024;
+// The session query is sent again this often while its answers are awaited: a query or an answer
+// lost on the way, or a host busy for a moment, still leaves the game in the list.
+constexpr int kQueryRepeatMs = 100;
 
 // ENet keeps no state of its own on Linux; initialising it again for every host is harmless.
 bool StartEnet() { return enet_initialize() == 0; }
@@ -58,9 +62,9 @@ NetHost::NetHost(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 
 NetHost::~NetHost() = default;
 
-std::unique_ptr<NetHost> NetHost::Listen(uint16_t port, std::string& error) {
+std::unique_ptr<NetHost> NetHost::Listen(uint16_t port, OpenFault& fault) {
     if (!StartEnet()) {
-        error = "ENet cannot start";
+        fault = OpenFault::kNoLibrary;
         return nullptr;
     }
     ENetAddress address{};
@@ -69,7 +73,7 @@ std::unique_ptr<NetHost> NetHost::Listen(uint16_t port, std::string& error) {
     auto impl = std::make_unique<Impl>();
     impl->host = enet_host_create(&address, kMaxPeers, kChannels, 0, 0);
     if (!impl->host) {
-        error = "UDP port " + std::to_string(port) + " cannot be opened (is another game running on it?)";
+        fault = OpenFault::kPortTaken;
         return nullptr;
     }
     Limit(impl->host);
@@ -77,26 +81,26 @@ std::unique_ptr<NetHost> NetHost::Listen(uint16_t port, std::string& error) {
 }
 
 std::unique_ptr<NetHost> NetHost::Connect(const std::string& address, uint16_t port, uint32_t data,
-                                          std::string& error) {
+                                          OpenFault& fault) {
     if (!StartEnet()) {
-        error = "ENet cannot start";
+        fault = OpenFault::kNoLibrary;
         return nullptr;
     }
     ENetAddress target{};
     if (enet_address_set_host(&target, address.c_str()) != 0) {
-        error = "the address " + address + " is not known";
+        fault = OpenFault::kUnknownAddress;
         return nullptr;
     }
     target.port = port;
     auto impl = std::make_unique<Impl>();
     impl->host = enet_host_create(nullptr, kClientPeers, kChannels, 0, 0);
     if (!impl->host) {
-        error = "no UDP socket can be opened";
+        fault = OpenFault::kNoSocket;
         return nullptr;
     }
     Limit(impl->host);
     if (!enet_host_connect(impl->host, &target, kChannels, data)) {
-        error = "no connection to " + address + " can be started";
+        fault = OpenFault::kNoConnection;
         return nullptr;
     }
     return std::unique_ptr<NetHost>(new NetHost(std::move(impl)));
@@ -190,10 +194,10 @@ uint64_t NetHost::BytesReceived() const { return m_impl->host->totalReceivedData
 
 SessionResponder::~SessionResponder() { close(m_socket); }
 
-std::unique_ptr<SessionResponder> SessionResponder::Open(uint16_t port, std::string& error) {
+std::unique_ptr<SessionResponder> SessionResponder::Open(uint16_t port, OpenFault& fault) {
     const int s = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (s < 0) {
-        error = "no UDP socket can be opened";
+        fault = OpenFault::kNoSocket;
         return nullptr;
     }
     sockaddr_in address{};
@@ -202,7 +206,7 @@ std::unique_ptr<SessionResponder> SessionResponder::Open(uint16_t port, std::str
     address.sin_port = htons(port);
     if (bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(s);
-        error = "UDP port " + std::to_string(port) + " cannot be opened for the session list";
+        fault = OpenFault::kPortTaken;
         return nullptr;
     }
     return std::unique_ptr<SessionResponder>(new SessionResponder(s));
@@ -266,16 +270,21 @@ std::vector<SessionReply> QuerySessions(const std::string& address, uint16_t por
     if (s < 0) return replies;
     const int on = 1;
     setsockopt(s, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-    for (const sockaddr_in& target : QueryTargets(address, port)) {
-        sendto(s, query.data(), query.size(), 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
-    }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    const std::vector<sockaddr_in> targets = QueryTargets(address, port);
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    const auto until = now() + std::chrono::milliseconds(waitMs);
+    auto nextQuery = now();
     for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
-        if (left <= 0) break;
+        if (now() >= nextQuery) {
+            for (const sockaddr_in& target : targets) {
+                sendto(s, query.data(), query.size(), 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+            }
+            nextQuery += std::chrono::milliseconds(kQueryRepeatMs);
+        }
+        if (now() >= until) break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(std::min(until, nextQuery) - now());
         pollfd wait{s, POLLIN, 0};
-        if (poll(&wait, 1, static_cast<int>(left)) <= 0) continue;
+        if (poll(&wait, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) <= 0) continue;
         char buffer[kMaxQueryBytes];
         sockaddr_in from{};
         socklen_t fromLength = sizeof from;

@@ -31,6 +31,16 @@ enum class NetChannel : uint8_t {
     kPositions = 1,
 };
 
+/// Why a socket of the game could not be opened.
+enum class OpenFault {
+    kNone,
+    kNoLibrary,       // the network library did not start
+    kPortTaken,       // the port is in use (another game runs on it)
+    kNoSocket,        // no UDP socket could be opened
+    kUnknownAddress,  // the address does not resolve
+    kNoConnection,    // no connection to the address could be started
+};
+
 /// One ENet host: a listening game host or a joining client with its one connection.
 class NetHost {
 public:
@@ -45,12 +55,12 @@ public:
     NetHost(const NetHost&) = delete;
     NetHost& operator=(const NetHost&) = delete;
 
-    /// A host listening on the UDP port of all interfaces; empty with the reason in error.
-    static std::unique_ptr<NetHost> Listen(uint16_t port, std::string& error);
+    /// A host listening on the UDP port of all interfaces; empty with the reason in fault.
+    static std::unique_ptr<NetHost> Listen(uint16_t port, OpenFault& fault);
     /// A client connecting to address:port, announcing data (the protocol); the connection is
-    /// made while Service runs. Empty with the reason in error (an address that does not resolve).
+    /// made while Service runs. Empty with the reason in fault (an address that does not resolve).
     static std::unique_ptr<NetHost> Connect(const std::string& address, uint16_t port, uint32_t data,
-                                            std::string& error);
+                                            OpenFault& fault);
 
     /// Sends and receives what is due, without waiting; answers what happened.
     std::vector<NetEvent> Service();
@@ -88,8 +98,8 @@ public:
     SessionResponder(const SessionResponder&) = delete;
     SessionResponder& operator=(const SessionResponder&) = delete;
 
-    /// Bound to the UDP port on all interfaces; empty with the reason in error.
-    static std::unique_ptr<SessionResponder> Open(uint16_t port, std::string& error);
+    /// Bound to the UDP port on all interfaces; empty with the reason in fault.
+    static std::unique_ptr<SessionResponder> Open(uint16_t port, OpenFault& fault);
     /// Each waiting query with the bytes to send back (answer returns nullopt to stay silent).
     template <typename Answerer>
     void Answer(Answerer&& answer) {
@@ -115,7 +125,8 @@ struct SessionReply {
 };
 
 /// Sends the query to the port of address (or, when address is empty, to the broadcast address of
-/// every IPv4 interface) and collects the answers that arrive within waitMs.
+/// every IPv4 interface), again every 100 ms, and collects the answers that arrive within waitMs;
+/// a machine answers each query it hears.
 std::vector<SessionReply> QuerySessions(const std::string& address, uint16_t port, const std::string& query,
                                         int waitMs);
 

@@ -159,7 +159,8 @@ void clsPlayer::InitOnSwapPoint(bool fixed, int16_t point) {
     const SwapPoint& swap = world.SwapPoints[static_cast<size_t>(chosen - 1)];
     const double px = swap.X * kTile;
     const double py = swap.Y * kTile;
-    if (IsLocal() && !Bot) {
+    // The view centres on the local player's new place, whether the player or the autopilot plays him.
+    if (IsLocal()) {
         game->GlideDir = 0;
         world.CameraLockX = false;
         world.CameraLockY = false;
@@ -197,7 +198,7 @@ void clsPlayer::MoveMe(int16_t dx) {
     SetX(m_x + dx);
     if (JeKolize()) {
         SetX(m_x - dx);
-    } else if (IsLocal() && !Bot) {
+    } else if (IsLocal()) {
         ShiftWorld(-static_cast<float>(dx), 0);
     }
 }
@@ -307,7 +308,9 @@ void clsPlayer::LetFire() {
     CByte(static_cast<double>(slot.Rychlost));
     for (int i = 1; i <= slot.Bullets; ++i) {
         game->CreateShot(*this, slot);
-        if (IsLocal() && !Bot) ++game->ShotsFired;
+        // The local player's shots count whoever plays him, the player or the autopilot: his hits
+        // are counted the same way.
+        if (IsLocal()) ++game->ShotsFired;
     }
     if (clsNet* net = LocalNet()) {
         net->SendAngle(Player, CInt(Int(m_weaponAngle * kAngleScale)));
@@ -315,10 +318,10 @@ void clsPlayer::LetFire() {
     }
     const float recoil = static_cast<float>(std::sin(m_weaponAngle + kPi));
     SetX(m_x + recoil);
-    if (!Bot) ShiftWorld(-recoil, 0);
+    if (IsLocal()) ShiftWorld(-recoil, 0);
     if (JeKolize()) {
         SetX(m_x - recoil);
-        if (!Bot) ShiftWorld(recoil, 0);
+        if (IsLocal()) ShiftWorld(recoil, 0);
     }
 }
 
@@ -465,12 +468,12 @@ void clsPlayer::SetFrags(int16_t value) {
 
 void clsPlayer::Script_SetX(int32_t n) {
     SetX(m_x - static_cast<float>(n));
-    if (IsLocal() && !Bot) ShiftWorld(static_cast<float>(n), 0);
+    if (IsLocal()) ShiftWorld(static_cast<float>(n), 0);
 }
 
 void clsPlayer::Script_SetY(int32_t n) {
     Y -= static_cast<float>(n);
-    if (IsLocal() && !Bot) ShiftWorld(0, static_cast<float>(n));
+    if (IsLocal()) ShiftWorld(0, static_cast<float>(n));
 }
 
 void clsPlayer::Jump() {
