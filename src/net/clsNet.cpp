@@ -12,8 +12,11 @@
 namespace {
 // A client waits this long between two session queries while it looks for its host.
 constexpr auto kQueryRetry = std::chrono::milliseconds(250);
-// The goodbyes of a closing session are waited for this long.
-constexpr int kGoodbyeWaitMs = 300;
+// The goodbyes of a closing session are waited for at most this long. A goodbye goes out only after
+// everything still queued is acknowledged, so on a line that loses datagrams it may need a resend
+// or two; one that is lost for good leaves the other machine waiting for its connection's time-out
+// instead of hearing that the game was closed. Machines that answer end the wait at once.
+constexpr int kGoodbyeWaitMs = 1000;
 // Messages kept waiting beyond this many are dropped: a flood cannot take the memory.
 constexpr size_t kMaxQueued = 4096;
 
