@@ -12,6 +12,13 @@ constexpr int16_t kTextFirstFailure = 23;
 constexpr int16_t kTextGameEnded = 39;
 constexpr const char* kCannotPrepareEnd = " .";
 constexpr const char* kSentenceEnd = ".";
+
+// The network window's texts in the game's language, for the places that have none loaded.
+FormTexts NetTexts(const Program& program) {
+    FormTexts texts;
+    LoadFormTexts(texts, program.AppPath, "net", program.Lang, program.LogWriter);
+    return texts;
+}
 }  // namespace
 
 std::string NetFailureText(const FormTexts& netTexts, const net::Failure& failure) {
@@ -29,19 +36,10 @@ std::string GameEndedText(const FormTexts& netTexts, const net::Failure& failure
     return netTexts.Text(kTextGameEnded) + NetFailureText(netTexts, failure) + kSentenceEnd;
 }
 
-namespace {
-template <typename Wording>
-std::string InGameLanguage(const Program& program, const net::Failure& failure, Wording wording) {
-    FormTexts texts;
-    LoadFormTexts(texts, program.AppPath, "net", program.Lang, program.LogWriter);
-    return wording(texts, failure);
-}
-}  // namespace
-
 std::string CannotPrepareText(const Program& program, const net::Failure& failure) {
-    return InGameLanguage(program, failure, [](const FormTexts& t, const net::Failure& f) { return CannotPrepareText(t, f); });
+    return CannotPrepareText(NetTexts(program), failure);
 }
 
 std::string GameEndedText(const Program& program, const net::Failure& failure) {
-    return InGameLanguage(program, failure, [](const FormTexts& t, const net::Failure& f) { return GameEndedText(t, f); });
+    return GameEndedText(NetTexts(program), failure);
 }
