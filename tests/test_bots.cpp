@@ -92,6 +92,15 @@ TEST_F(BotsTest, BotsAreNumberedFromTwoAndAtMostFifteen) {
     EXPECT_FALSE(P(1).Bot);
 }
 
+// In an English game a bot takes the English name of its character where the skin gives one.
+TEST_F(BotsTest, ABotTakesItsCharactersNameInTheGamesLanguage) {
+    folder.Write("skripta/skins/c.script", "framew,legs,50\njmeno,head,\"Cé\"\njmeno,eng,\"See\"\n");
+    program.Lang = "eng";
+    game->Bots.CreateBot(2);
+    // The two skins the local player leaves free: b names no character, c does.
+    EXPECT_EQ(std::set<std::string>({P(2).sName, P(3).sName}), std::set<std::string>({"b", "See"}));
+}
+
 // The autopilot plays the local player: his shots count as the player's own, while another bot's
 // count for nobody, and the view follows him wherever the bot logic walks, jumps or drops him.
 TEST_F(BotsTest, TheAutopilotsShotsAreThePlayersAndTheViewFollowsHim) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -488,11 +489,32 @@ TEST_F(PlayerTest, BadSkinOrWeaponScriptsLeaveThePlayerUsable) {
 
 namespace {
 
-// Bots take their skin's character name, so the shipped skins must each name a different one,
-// and every skin the options form lists must have all its bitmaps, the head preview included.
+// A character's name: a "jmeno" record on a part is the name in every language, one with a
+// language code in the part's place is the name in that language alone; the last record wins.
+TEST(SkinScript, CharacterNamesByLanguage) {
+    SkinGeometry geometry;
+    ApplySkinScript("jmeno,head,\"Hasič\"\njmeno,ENG,\"Firefighter\"\njmeno,eng,\"Fireman\"\n"
+                    "framew,head,32\n",
+                    geometry);
+    const struct {
+        const char* language;
+        const char* title;
+    } cases[] = {{"cze", "Hasič"}, {"eng", "Fireman"}, {"Eng", "Fireman"}, {"deu", "Hasič"}, {"", "Hasič"}};
+    for (const auto& c : cases) EXPECT_EQ(geometry.TitleIn(c.language), c.title) << c.language;
+    EXPECT_EQ(geometry.Head.framew, 32);
+
+    SkinGeometry unnamed;
+    ApplySkinScript("jmeno,eng,\"Fireman\"\n", unnamed);
+    EXPECT_EQ(unnamed.TitleIn("cze"), "") << "a name in another language is no name in this one";
+    EXPECT_EQ(unnamed.TitleIn("eng"), "Fireman");
+}
+
+// Bots take their skin's character name, so the shipped skins must each name a different one in
+// each language, and every skin the options form lists must have all its bitmaps, the head preview
+// included.
 TEST(ShippedSkins, EachNamesItsOwnCharacterAndHasItsBitmaps) {
     const std::filesystem::path game = KORVEL_GAME_DIR;
-    std::set<std::string> titles;
+    std::map<std::string, std::set<std::string>> titles;  // by language
     int skins = 0;
     for (const auto& entry : std::filesystem::directory_iterator(game / "skripta" / "skins")) {
         if (entry.path().extension() != ".script") continue;
@@ -501,8 +523,11 @@ TEST(ShippedSkins, EachNamesItsOwnCharacterAndHasItsBitmaps) {
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         SkinGeometry geometry;
         ApplySkinScript(text::FromFileBytes(bytes), geometry);
-        EXPECT_TRUE(titles.insert(geometry.Title).second) << entry.path() << " repeats " << geometry.Title;
-        EXPECT_FALSE(geometry.Title.empty()) << entry.path();
+        for (const char* language : {"cze", "eng"}) {
+            const std::string& title = geometry.TitleIn(language);
+            EXPECT_TRUE(titles[language].insert(title).second) << entry.path() << " repeats " << title;
+            EXPECT_FALSE(title.empty()) << entry.path();
+        }
         for (const char* bitmap : kSkinBitmaps)
             EXPECT_TRUE(std::filesystem::exists(game / "gfx" / entry.path().stem() / bitmap)) << entry.path() << bitmap;
     }

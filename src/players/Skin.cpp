@@ -1,6 +1,8 @@
 // Reading skin scripts.
 #include "players/Skin.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 #include "core/RecordReader.h"
 #include "platform/Files.h"
@@ -25,11 +27,21 @@ void ApplySkinScript(const std::string& text, SkinGeometry& geometry) {
         const std::string key = reader.Field();
         const std::string partName = reader.Field();
         const std::string value = reader.Field();
+        SkinPart* part = PartNamed(geometry, partName);
         if (files::EqualsIgnoreCase(key, kTitleKey)) {
-            geometry.Title = value;
+            if (part) {
+                geometry.Title = value;
+                continue;
+            }
+            auto same = std::find_if(geometry.LocalTitles.begin(), geometry.LocalTitles.end(),
+                                     [&](const auto& local) { return files::EqualsIgnoreCase(local.first, partName); });
+            if (same != geometry.LocalTitles.end()) {
+                same->second = value;
+            } else {
+                geometry.LocalTitles.emplace_back(partName, value);
+            }
             continue;
         }
-        SkinPart* part = PartNamed(geometry, partName);
         if (!part) continue;
         // Frame counts are kept for the legs and the body only.
         const bool counted = part == &geometry.Legs || part == &geometry.Body;
@@ -47,4 +59,11 @@ void ApplySkinScript(const std::string& text, SkinGeometry& geometry) {
             part->cor_y = CInt(std::string_view(value));
         }
     }
+}
+
+const std::string& SkinGeometry::TitleIn(std::string_view language) const {
+    for (const auto& [code, name] : LocalTitles) {
+        if (files::EqualsIgnoreCase(code, language)) return name;
+    }
+    return Title;
 }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 struct SkinPart {
     int16_t framew = 0;
@@ -20,6 +23,12 @@ struct SkinGeometry {
     SkinPart Legs;
     SkinPart Weapon;
     std::string Title;  // the character's name, which bots wearing the skin take; empty when unnamed
+    // The character's name in one language (language code, name), where it differs from Title.
+    std::vector<std::pair<std::string, std::string>> LocalTitles;
+
+    /// The character's name in the language of this code (as the settings name it, any case):
+    /// its own name there when the script gives one, else Title.
+    const std::string& TitleIn(std::string_view language) const;
 };
 
 /// The four bitmaps of a skin, in loading order, under gfx\<skin>\.
@@ -27,6 +36,7 @@ inline constexpr const char* kSkinBitmaps[] = {"hlava.bmp", "telo.bmp", "nohy.bm
 
 /// Applies a skin script's records to the geometry: keys and parts in any case, the last record of
 /// a key wins, unknown keys and parts are skipped, fields the script does not set keep their values.
-/// A value that does not convert raises Type mismatch or Overflow. The record "jmeno" (with any
-/// part) gives the character's name.
+/// A value that does not convert raises Type mismatch or Overflow. The record "jmeno" gives the
+/// character's name: with a part (head, body, legs, weapon) the name in every language, with a
+/// language code in the part's place ("eng") the name in that language.
 void ApplySkinScript(const std::string& text, SkinGeometry& geometry);

@@ -79,7 +79,8 @@ void clsBotUI::CreateBot(int16_t count) {
             skin = choice[static_cast<size_t>(Int(m_program.Rng.rnd() * static_cast<double>(choice.size())))];
         }
         bot.InitializePlayer(skin);
-        bot.sName = UnusedName(bot.Geometry().Title.empty() ? skin : bot.Geometry().Title, index);
+        const std::string& title = bot.Geometry().TitleIn(m_program.Lang);
+        bot.sName = UnusedName(title.empty() ? skin : title, index);
         auto channel = [this] { return static_cast<float>(Int(m_program.Rng.rnd() * 100 + 1) / 100); };
         const float r = channel();
         const float g = channel();
