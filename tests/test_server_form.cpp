@@ -122,7 +122,7 @@ private:
 };
 
 TEST(ServerForm, HostPagesTitleProtocolsAndWhatCannotBeHosted) {
-    Machine machine(24710);
+    Machine machine(24770);  // a port no other test uses: ctest runs tests side by side
     auto form = machine.Form(SkladTo(7));
     EXPECT_EQ(form->Caption, "Založit síťovou hru");
     EXPECT_EQ(form->txtSess.Text(), "Hra - Hrac");
