@@ -160,7 +160,7 @@ TEST(ServerForm, HostPagesTitleProtocolsAndWhatCannotBeHosted) {
     // The title may hold "-"; a ";" would break the session's answer.
     form->txtSess.SetText("Hra - A-B;C");
     form->btnOk_Click();
-    ASSERT_TRUE(machine.program->Net.InSession()) << machine.program->Net.Error();
+    ASSERT_TRUE(machine.program->Net.InSession()) << machine.program->Net.Failure().LogText();
     EXPECT_EQ(machine.program->Net.NetRole(), clsNet::kRoleHost);
     EXPECT_EQ(net::MakeSessionName(machine.program->Net.Session()), "0-sklad-7-Hra - A-B,C");
     ASSERT_TRUE(form->Confirmed());
@@ -366,7 +366,7 @@ TEST(ServerForm, HostedFromOneWindowJoinedFromTheOthersListAndPlayedToTheEnd) {
     hostForm->lstProtocols.SetListIndex(frmGUI_SERVER::kLocalNetwork);
     hostForm->btnOk_Click();
     hostForm->btnOk_Click();
-    ASSERT_TRUE(hostForm->Confirmed()) << hostMachine.program->Net.Error();
+    ASSERT_TRUE(hostForm->Confirmed()) << hostMachine.program->Net.Failure().LogText();
 
     // The host answers the session query and takes the connection while the other machine's
     // window waits for them.
@@ -392,7 +392,7 @@ TEST(ServerForm, HostedFromOneWindowJoinedFromTheOthersListAndPlayedToTheEnd) {
 
     ASSERT_EQ(listed, std::vector<std::string>{"5-jeskyne-1-Hra - Hrac, Max. 16"}) << "listed when the page opened";
     clsNet& joinNet = joinMachine.program->Net;
-    ASSERT_TRUE(joinForm->Confirmed()) << joinNet.Error();
+    ASSERT_TRUE(joinForm->Confirmed()) << joinNet.Failure().LogText();
     EXPECT_EQ(joinForm->Confirmed()->Map, "jeskyne");
     EXPECT_EQ(joinForm->Confirmed()->Mode, "zasah.md");
     EXPECT_EQ(joinForm->Confirmed()->FragLimit, kFragLimit);

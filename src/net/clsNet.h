@@ -63,8 +63,6 @@ public:
     const net::SessionName& Session() const { return m_session; }
     /// Why the last attempt to host or join failed, or why the session ended.
     const net::Failure& Failure() const { return m_failure; }
-    /// The same as net.htm words it.
-    std::string Error() const { return m_failure.LogText(); }
     /// A client is connected to its host.
     bool Connected() const { return m_connected; }
     /// The host has gone (closed the game or vanished); Failure() says which.
