@@ -18,26 +18,57 @@ struct SeenPlayer {
     double x = 0;
     double y = 0;
     int deaths = 0;
+    bool dying = false;
 };
 
 // The players of a state dump by index.
 std::map<int, SeenPlayer> Players(const std::string& dump) {
     std::map<int, SeenPlayer> players;
     static const std::regex entry(
-        R"re("index": (\d+), "name": "([^"]*)".*?"x": ([-0-9.e+]+), "y": ([-0-9.e+]+).*?"frags": (-?\d+), "deaths": (\d+))re");
+        R"re("index": (\d+), "name": "([^"]*)".*?"x": ([-0-9.e+]+), "y": ([-0-9.e+]+).*?"frags": (-?\d+), "deaths": (\d+), "death": (true|false))re");
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), entry); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
-        players[std::stoi(m[1])] = {m[2], std::stoi(m[5]), std::stod(m[3]), std::stod(m[4]), std::stoi(m[6])};
+        players[std::stoi(m[1])] = {m[2], std::stoi(m[5]), std::stod(m[3]), std::stod(m[4]), std::stoi(m[6]),
+                                      m[7] == "true"};
     }
     return players;
 }
 
-std::map<int, std::string> FragTable(const std::string& dump) {
+std::map<int, std::string> FragTable(const std::map<int, SeenPlayer>& players) {
     std::map<int, std::string> table;
-    for (const auto& [index, p] : Players(dump)) {
+    for (const auto& [index, p] : players) {
         table[index] = p.name + " " + std::to_string(p.frags) + " frags " + std::to_string(p.deaths) + " deaths";
     }
     return table;
+}
+
+std::map<int, std::string> FragTable(const std::string& dump) { return FragTable(Players(dump)); }
+
+int LocalPlayer(const std::string& dump) {
+    static const std::regex local(R"re("localPlayer": (\d+))re");
+    std::smatch m;
+    return std::regex_search(dump, m, local) ? std::stoi(m[1]) : 0;
+}
+
+// A machine's frag table against the host's. A hit is decided on the shooter's machine and told to
+// the host, so a kill made in the last moment before the host ends may never reach it: such a
+// machine may be one kill ahead, made by its own player on a victim that is still dying there.
+void ExpectSameScoreAsTheHost(const std::string& dump, const std::string& hostDump) {
+    const auto seen = Players(dump);
+    auto expected = Players(hostDump);
+    const int local = LocalPlayer(dump);
+    for (const auto& [victim, p] : seen) {
+        const bool lastKillInFlight = victim != local && seen.count(local) && expected.count(local) &&
+                                      expected.count(victim) &&
+                                      p.dying && !expected.at(victim).dying &&
+                                      p.deaths == expected.at(victim).deaths + 1 &&
+                                      seen.at(local).frags == expected.at(local).frags + 1;
+        if (!lastKillInFlight) continue;
+        expected[victim].deaths += 1;
+        expected[local].frags += 1;
+        break;
+    }
+    EXPECT_EQ(FragTable(seen), FragTable(expected)) << dump << "\nthe host's:\n" << hostDump;
 }
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -71,7 +102,7 @@ void PlayThree(uint16_t port, uint16_t joinPort, double reach) {
         const auto players = Players(dump);
         ASSERT_EQ(players.size(), 3u) << "every machine knows every player, the late joiner too:\n" << dump;
         for (const auto& [index, name] : expected) EXPECT_EQ(players.at(index).name, name) << dump;
-        EXPECT_EQ(FragTable(dump), FragTable(host.Dump())) << dump;
+        ExpectSameScoreAsTheHost(dump, dumps[0]);
     }
     for (int owner = 1; owner <= 3; ++owner) {
         const SeenPlayer own = Players(dumps[owner - 1]).at(owner);
