@@ -57,16 +57,16 @@ void ExpectSameScoreAsTheHost(const std::string& dump, const std::string& hostDu
     const auto seen = Players(dump);
     auto expected = Players(hostDump);
     const int local = LocalPlayer(dump);
-    for (const auto& [victim, p] : seen) {
-        const bool lastKillInFlight = victim != local && seen.count(local) && expected.count(local) &&
-                                      expected.count(victim) &&
-                                      p.dying && !expected.at(victim).dying &&
-                                      p.deaths == expected.at(victim).deaths + 1 &&
-                                      seen.at(local).frags == expected.at(local).frags + 1;
-        if (!lastKillInFlight) continue;
-        expected[victim].deaths += 1;
-        expected[local].frags += 1;
-        break;
+    if (seen.count(local) && expected.count(local) && seen.at(local).frags == expected.at(local).frags + 1) {
+        for (auto& [victim, h] : expected) {
+            const auto there = seen.find(victim);
+            if (victim == local || there == seen.end()) continue;
+            if (there->second.dying && !h.dying && there->second.deaths == h.deaths + 1) {
+                h.deaths += 1;
+                expected[local].frags += 1;
+                break;
+            }
+        }
     }
     EXPECT_EQ(FragTable(seen), FragTable(expected)) << dump << "\nthe host's:\n" << hostDump;
 }

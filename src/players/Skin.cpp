@@ -1,8 +1,6 @@
 // Reading skin scripts.
 #include "players/Skin.h"
 
-#include <algorithm>
-
 #include "core/Convert.h"
 #include "core/RecordReader.h"
 #include "platform/Files.h"
@@ -33,13 +31,7 @@ void ApplySkinScript(const std::string& text, SkinGeometry& geometry) {
                 geometry.Title = value;
                 continue;
             }
-            auto same = std::find_if(geometry.LocalTitles.begin(), geometry.LocalTitles.end(),
-                                     [&](const auto& local) { return files::EqualsIgnoreCase(local.first, partName); });
-            if (same != geometry.LocalTitles.end()) {
-                same->second = value;
-            } else {
-                geometry.LocalTitles.emplace_back(partName, value);
-            }
+            geometry.LocalTitles.emplace_back(partName, value);
             continue;
         }
         if (!part) continue;
@@ -62,8 +54,9 @@ void ApplySkinScript(const std::string& text, SkinGeometry& geometry) {
 }
 
 const std::string& SkinGeometry::TitleIn(std::string_view language) const {
-    for (const auto& [code, name] : LocalTitles) {
-        if (files::EqualsIgnoreCase(code, language)) return name;
+    // The last record of a language wins.
+    for (auto it = LocalTitles.rbegin(); it != LocalTitles.rend(); ++it) {
+        if (files::EqualsIgnoreCase(it->first, language)) return it->second;
     }
     return Title;
 }

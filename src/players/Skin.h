@@ -23,7 +23,7 @@ struct SkinGeometry {
     SkinPart Legs;
     SkinPart Weapon;
     std::string Title;  // the character's name, which bots wearing the skin take; empty when unnamed
-    // The character's name in one language (language code, name), where it differs from Title.
+    // The character's names in single languages (language code, name), in the script's order.
     std::vector<std::pair<std::string, std::string>> LocalTitles;
 
     /// The character's name in the language of this code (as the settings name it, any case):
